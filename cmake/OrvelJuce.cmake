@@ -1,0 +1,74 @@
+# JUCE's modules are compiled once per configuration into two static libraries:
+# orvel_juce_base (no GUI modules) and orvel_juce_gui (all modules the application uses).
+# Our own libraries only see the modules' headers, so a library can promise that it links
+# no GUI module, and the module code is not compiled again for every test program.
+
+set(ORVEL_BASE_MODULES juce_core juce_events juce_data_structures juce_audio_basics juce_audio_devices)
+set(ORVEL_GUI_MODULES ${ORVEL_BASE_MODULES} juce_graphics juce_gui_basics juce_gui_extra)
+
+# Settings every translation unit that includes a JUCE header must agree on.
+add_library(orvel_juce_options INTERFACE)
+target_compile_definitions(orvel_juce_options INTERFACE
+    JUCE_STANDALONE_APPLICATION=1
+    JUCE_MODAL_LOOPS_PERMITTED=1
+    JUCE_WEB_BROWSER=1
+    JUCE_USE_CURL=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_USE_XCURSOR=0)
+
+function(_orvel_add_module_library name)
+    add_library(${name} STATIC)
+    target_link_libraries(${name}
+        PRIVATE ${ARGN}
+        PUBLIC orvel_juce_options juce::juce_recommended_config_flags)
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    # What linking the modules would have given a target, minus their sources.
+    target_include_directories(${name} INTERFACE
+        $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} INTERFACE
+        $<TARGET_PROPERTY:${name},COMPILE_DEFINITIONS>)
+endfunction()
+
+set(_base_targets)
+foreach(module IN LISTS ORVEL_BASE_MODULES)
+    list(APPEND _base_targets juce::${module})
+endforeach()
+set(_gui_targets)
+foreach(module IN LISTS ORVEL_GUI_MODULES)
+    list(APPEND _gui_targets juce::${module})
+endforeach()
+
+_orvel_add_module_library(orvel_juce_base ${_base_targets})
+_orvel_add_module_library(orvel_juce_gui ${_gui_targets})
+target_link_libraries(orvel_juce_gui PUBLIC
+    juce::pkgconfig_JUCE_IMG_LINUX_DEPS
+    juce::pkgconfig_JUCE_BROWSER_LINUX_DEPS)
+
+# Headers-only views of the two module sets, for our own libraries.
+function(_orvel_add_header_view name modules_target)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} SYSTEM INTERFACE
+        $<TARGET_PROPERTY:${modules_target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} INTERFACE
+        $<TARGET_PROPERTY:${modules_target},COMPILE_DEFINITIONS>)
+    target_link_libraries(${name} INTERFACE orvel_juce_options)
+endfunction()
+
+_orvel_add_header_view(orvel_juce_base_headers orvel_juce_base)
+_orvel_add_header_view(orvel_juce_gui_headers orvel_juce_gui)
+
+# Warnings as errors for our own code only.
+add_library(orvel_warnings INTERFACE)
+target_link_libraries(orvel_warnings INTERFACE juce::juce_recommended_warning_flags)
+target_compile_options(orvel_warnings INTERFACE -Werror)
+
+# A test or tool program: JUCE's console-app helper (it links the platform libraries the
+# modules need). Our libraries come first on the link line, the module library last.
+#   orvel_add_program(target MODULES orvel_juce_base LIBS ... SOURCES ...)
+function(orvel_add_program target)
+    cmake_parse_arguments(ARG "" "MODULES" "LIBS;SOURCES" ${ARGN})
+    juce_add_console_app(${target})
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_MODULES} orvel_warnings)
+endfunction()

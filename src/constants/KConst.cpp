@@ -1,0 +1,36 @@
+#include "KConst.h"
+
+#include "LabelLists.h"
+#include "protocol/Diagnostics.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+bool kconstListsBuilt = false;
+int screenWidth = 0;
+int screenHeight = 0;
+
+static void recordScreenSize()
+{
+    screenWidth = fallbackScreenWidth;
+    screenHeight = fallbackScreenHeight;
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+    {
+        if (! display->userArea.isEmpty())
+        {
+            screenWidth = display->userArea.getWidth();
+            screenHeight = display->userArea.getHeight();
+        }
+    }
+}
+
+KConst::KConst()
+{
+    if (kconstListsBuilt)
+        return;
+
+    kconstListsBuilt = true;
+    buildLabelLists();
+    recordScreenSize();
+    writeDiagnostic (juce::String (screenWidth) + " " + juce::String (screenHeight));
+}

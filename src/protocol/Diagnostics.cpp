@@ -1,0 +1,8 @@
+#include "Diagnostics.h"
+
+#include <iostream>
+
+void writeDiagnostic (const juce::String& line)
+{
+    std::cout << line << std::endl;
+}

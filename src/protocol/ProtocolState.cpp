@@ -1,0 +1,49 @@
+#include "ProtocolState.h"
+
+KObjectProtocol* currentObject = nullptr;
+int currentObjectType = ObjectType::None;
+
+bool protocolReady = false;
+std::deque<ObjectRequest> requestQueue;
+bool requestLineIdle = true;
+int receiveMode = RequestMode::User;
+int requestedType = 0;
+
+juce::uint8 familyCode = 0;
+juce::uint8 modelCode = 0;
+int headerAdjust = 0;
+
+std::unique_ptr<MidiOutputPort> midiOutput;
+int midiInputIndex = 0;
+
+juce::uint32 infoSize = 0;
+juce::uint32 totalBytes = 0;
+
+TransmitState transmitState = TransmitState::Idle;
+std::vector<juce::uint8> transmitImage;
+std::size_t transmitTotalBytes = 0;
+std::size_t bytesRemaining = 0;
+int transmitType = 0;
+int transmitNumber = 0;
+
+HeaderCodes infoRequestHeader()
+{
+    return { headerAdjust == 0, familyCode, modelCode };
+}
+
+HeaderCodes objectHeader()
+{
+    return { familyCode != 0, familyCode, modelCode };
+}
+
+void sendSysEx (const SysExBytes& bytesBetweenF0AndF7)
+{
+    if (midiOutput != nullptr)
+        midiOutput->sendMessageNow (juce::MidiMessage::createSysExMessage (bytesBetweenF0AndF7.data(), static_cast<int> (bytesBetweenF0AndF7.size())));
+}
+
+void sendMidi (const juce::MidiMessage& message)
+{
+    if (midiOutput != nullptr)
+        midiOutput->sendMessageNow (message);
+}

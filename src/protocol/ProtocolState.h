@@ -1,0 +1,63 @@
+#pragma once
+
+#include "MidiOutputPort.h"
+#include "ProtocolTypes.h"
+#include "SysExFrame.h"
+
+#include <deque>
+
+class KObjectProtocol;
+
+/* The object protocol's process-wide state. Plain globals, used only on the message
+   thread: replies arrive as posted messages, so nothing here ever overlaps.
+*/
+
+/** One queued request: what is asked for, what the reply is for, and who asked. */
+struct ObjectRequest
+{
+    int type = 0;
+    int number = 0;
+    int mode = RequestMode::Name;
+
+    // The object that the reply goes to. Set to the current object when left empty,
+    // so that a reply still reaches it after another editor came to the front.
+    juce::WeakReference<KObjectProtocol> requester {};
+};
+
+// The current object: the one that receive and transmit commands act on.
+extern KObjectProtocol* currentObject;
+extern int currentObjectType;
+
+extern bool protocolReady;
+extern std::deque<ObjectRequest> requestQueue;
+extern bool requestLineIdle;
+extern int receiveMode;
+extern int requestedType;
+
+extern juce::uint8 familyCode;
+extern juce::uint8 modelCode;
+extern int headerAdjust;
+
+extern std::unique_ptr<MidiOutputPort> midiOutput;
+extern int midiInputIndex;
+
+extern juce::uint32 infoSize;
+extern juce::uint32 totalBytes; // the size field of the last received Load
+
+// The running transmit. Its type and number are fixed when New is sent, and it keeps its
+// own byte counts, apart from what receiving writes into totalBytes.
+extern TransmitState transmitState;
+extern std::vector<juce::uint8> transmitImage;
+extern std::size_t transmitTotalBytes;
+extern std::size_t bytesRemaining;
+extern int transmitType;
+extern int transmitNumber;
+
+// The header of an outgoing InfoRequest (family byte when headerAdjust is 0) and of every
+// other outgoing object message (family byte when familyCode is not 0).
+HeaderCodes infoRequestHeader();
+HeaderCodes objectHeader();
+
+// Sends one message at once through midiOutput; nothing while no output is open.
+void sendSysEx (const SysExBytes& bytesBetweenF0AndF7);
+void sendMidi (const juce::MidiMessage& message);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CapturingMidiOutput.h"
+#include "protocol/KObjectProtocol.h"
+
+#include <gtest/gtest.h>
+
+/** Stands in for an editor: an object of one type with a tree, an image to emit, and a
+    record of what the protocol handed it. */
+class TestObject : public KObjectProtocol
+{
+public:
+    explicit TestObject (int objectType) : type (objectType) {}
+
+    void makeCurrent()
+    {
+        currentObject = this;
+        currentObjectType = type;
+    }
+
+    juce::ValueTree& getObjectTree() override { return tree; }
+
+    void parseMyObject (const ImageView& image, int& pos) override
+    {
+        std::vector<juce::uint8> bytes;
+
+        for (std::size_t i = 0; i < image.getSize(); ++i)
+            bytes.push_back (image.byteAt (static_cast<int> (i)));
+
+        parsedImages.push_back (bytes);
+        pos = static_cast<int> (image.getSize());
+
+        if (onParse)
+            onParse();
+    }
+
+    void emitMyObject (std::vector<juce::uint8>& out) override
+    {
+        out.insert (out.end(), imageToEmit.begin(), imageToEmit.end());
+    }
+
+    void setDepName (juce::String name) override { depNames.push_back (name); }
+
+    int type;
+    juce::ValueTree tree { "model" };
+    std::vector<std::vector<juce::uint8>> parsedImages;
+    std::vector<juce::String> depNames;
+    std::vector<juce::uint8> imageToEmit;
+    std::function<void()> onParse;
+};
+
+// Every global of the object protocol back to its value at start.
+void resetProtocolState();
+
+/** A clean protocol with an output that records what is sent. */
+class ProtocolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The bytes between F0 and F7 of the System Exclusive messages sent so far.
+    std::vector<SysExBytes> sentSysEx() const { return log->sysEx(); }
+
+    std::shared_ptr<CapturingMidiOutput::Log> log = std::make_shared<CapturingMidiOutput::Log>();
+};
+
+// Lets test failures show a juce::String as its text.
+namespace juce
+{
+inline void PrintTo (const String& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+} // namespace juce
+
+// Hex text of some bytes, "07 00 5A", for readable expectations.
+juce::String hex (const std::vector<juce::uint8>& bytes);
+std::vector<juce::uint8> bytesFromHex (const juce::String& text);
