@@ -53,3 +53,41 @@ std::vector<juce::uint8> bytesFromHex (const juce::String& text)
 
     return bytes;
 }
+
+namespace Replies
+{
+SysExBytes infoReply (int type, int number, juce::uint32 size, const juce::String& name)
+{
+    SysExBytes fields;
+    appendType (fields, type);
+    appendNumber (fields, number);
+    append21 (fields, size);
+    fields.push_back (0);
+
+    for (int i = 0; i < name.length(); ++i)
+        fields.push_back (static_cast<juce::uint8> (name[i]));
+
+    fields.push_back (0);
+    return makeObjectMessage (pc3, SysExCommand::InfoReply, fields);
+}
+
+SysExBytes load (int type, const std::vector<juce::uint8>& image, juce::uint32 offset)
+{
+    return makeLoad (pc3, type, 1, offset, image.data(), image.size());
+}
+
+SysExBytes dack()
+{
+    return makeObjectMessage (pc3, SysExCommand::Dack, {});
+}
+
+SysExBytes dnak()
+{
+    return makeObjectMessage (pc3, SysExCommand::Dnak, {});
+}
+} // namespace Replies
+
+void deliver (KObjectProtocol& receiver, const SysExBytes& body)
+{
+    receiver.handleIncomingSysEx (sysExMessage (body));
+}

@@ -74,3 +74,18 @@ inline void PrintTo (const String& s, std::ostream* os) { *os << '"' << s.toStdS
 // Hex text of some bytes, "07 00 5A", for readable expectations.
 juce::String hex (const std::vector<juce::uint8>& bytes);
 std::vector<juce::uint8> bytesFromHex (const juce::String& text);
+
+/** The instrument's side of a few replies, for tests that feed the protocol by hand. */
+namespace Replies
+{
+// Headers as a PC3 sends them: no family byte.
+inline const HeaderCodes pc3 { false, 0x00, 0x40 };
+
+SysExBytes infoReply (int type, int number, juce::uint32 size, const juce::String& name);
+SysExBytes load (int type, const std::vector<juce::uint8>& image, juce::uint32 offset = 0);
+SysExBytes dack();
+SysExBytes dnak();
+} // namespace Replies
+
+// Hands one message (the bytes between F0 and F7) to the receiver on this thread.
+void deliver (KObjectProtocol& receiver, const SysExBytes& body);
