@@ -18,9 +18,9 @@ void pushInt16 (std::vector<juce::uint8>& out, juce::uint16 value)
 juce::uint32 readInt32 (const ImageView& image, int pos)
 {
     return (juce::uint32 (image.byteAt (pos)) << 24)
-         | (juce::uint32 (image.byteAt (pos + 1)) << 16)
-         | (juce::uint32 (image.byteAt (pos + 2)) << 8)
-         | juce::uint32 (image.byteAt (pos + 3));
+           | (juce::uint32 (image.byteAt (pos + 1)) << 16)
+           | (juce::uint32 (image.byteAt (pos + 2)) << 8)
+           | juce::uint32 (image.byteAt (pos + 3));
 }
 
 juce::uint16 readInt16 (const ImageView& image, int pos)

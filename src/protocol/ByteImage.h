@@ -17,8 +17,10 @@ class ImageView
 {
 public:
     ImageView() = default;
-    ImageView (const juce::uint8* bytes, std::size_t numBytes) : data (bytes), size (numBytes) {}
-    explicit ImageView (const std::vector<juce::uint8>& bytes) : data (bytes.data()), size (bytes.size()) {}
+    ImageView (const juce::uint8* bytes, std::size_t numBytes)
+        : data (bytes), size (numBytes) {}
+    explicit ImageView (const std::vector<juce::uint8>& bytes)
+        : data (bytes.data()), size (bytes.size()) {}
 
     juce::uint8 byteAt (int pos) const noexcept
     {

@@ -51,15 +51,24 @@ void KObjectProtocol::parseObjectIoDom (const juce::uint8* d, int n)
 
     switch (message->command)
     {
-        case SysExCommand::Load: handleDataReply (d, n, message->fields); break;
-        case SysExCommand::Dack: doEmitOnDack(); break;
-        case SysExCommand::Dnak: handleDnak(); break;
+        case SysExCommand::Load:
+            handleDataReply (d, n, message->fields);
+            break;
+        case SysExCommand::Dack:
+            doEmitOnDack();
+            break;
+        case SysExCommand::Dnak:
+            handleDnak();
+            break;
         case SysExCommand::InfoReply:
-        case SysExCommand::New: handleInfoReply (d, n, message->fields); break;
+        case SysExCommand::New:
+            handleInfoReply (d, n, message->fields);
+            break;
         case SysExCommand::DataRequest:
         case SysExCommand::InfoRequest:
         case SysExCommand::Save:
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -18,7 +18,8 @@ public:
 class DeviceMidiOutputPort final : public MidiOutputPort
 {
 public:
-    explicit DeviceMidiOutputPort (std::unique_ptr<juce::MidiOutput> deviceToUse) : device (std::move (deviceToUse)) {}
+    explicit DeviceMidiOutputPort (std::unique_ptr<juce::MidiOutput> deviceToUse)
+        : device (std::move (deviceToUse)) {}
     void sendMessageNow (const juce::MidiMessage& message) override { device->sendMessageNow (message); }
 
 private:

@@ -14,7 +14,8 @@ class MidiStreamSplitter
 public:
     using MessageHandler = std::function<void (const juce::MidiMessage&)>;
 
-    explicit MidiStreamSplitter (MessageHandler handlerToUse) : handler (std::move (handlerToUse)) {}
+    explicit MidiStreamSplitter (MessageHandler handlerToUse)
+        : handler (std::move (handlerToUse)) {}
 
     void push (const juce::uint8* bytes, std::size_t numBytes);
 

@@ -59,7 +59,8 @@ SysExBytes packBytes (const juce::uint8* data, std::size_t numBytes)
 
 void unpackBytes (const juce::uint8* packed, std::size_t numPacked, juce::uint8* out, std::size_t outSize)
 {
-    auto packedAt = [&] (std::size_t i) { return i < numPacked ? int (packed[i]) : 0; };
+    auto packedAt = [&] (std::size_t i)
+    { return i < numPacked ? int (packed[i]) : 0; };
 
     for (std::size_t group = 0; group * 8 < numPacked; ++group)
     {

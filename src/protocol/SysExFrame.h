@@ -29,8 +29,8 @@ constexpr juce::uint8 productId = 0x5A;
 constexpr juce::uint8 universalNonRealTime = 0x7E;
 
 // Field encodings.
-void appendType (SysExBytes& out, int type);        // 2 bytes
-void appendNumber (SysExBytes& out, int number);    // 2 bytes
+void appendType (SysExBytes& out, int type);         // 2 bytes
+void appendNumber (SysExBytes& out, int number);     // 2 bytes
 void append21 (SysExBytes& out, juce::uint32 value); // 3 bytes: offsets and sizes
 int read14 (const juce::uint8* d, int pos);          // type or number
 juce::uint32 read21 (const juce::uint8* d, int pos); // offset or size

@@ -18,15 +18,16 @@ VirtualMidiLink& VirtualMidiLink::getInstance()
 
 juce::String VirtualMidiLink::socketPath()
 {
-   #if ORVEL_HAS_UNIX_SOCKETS
+#if ORVEL_HAS_UNIX_SOCKETS
     return juce::SystemStats::getEnvironmentVariable ("ORVEL_MIDI_SOCKET", {});
-   #else
+#else
     return {};
-   #endif
+#endif
 }
 
 VirtualMidiLink::VirtualMidiLink()
-    : juce::Thread ("Orvel Virtual MIDI input"), splitter ([this] (const juce::MidiMessage& m) { deliver (m); })
+    : juce::Thread ("Orvel Virtual MIDI input"), splitter ([this] (const juce::MidiMessage& m)
+                                                           { deliver (m); })
 {
 }
 
@@ -57,7 +58,7 @@ void VirtualMidiLink::release()
 
 bool VirtualMidiLink::connect()
 {
-   #if ORVEL_HAS_UNIX_SOCKETS
+#if ORVEL_HAS_UNIX_SOCKETS
     const auto path = socketPath();
     sockaddr_un address {};
 
@@ -81,14 +82,14 @@ bool VirtualMidiLink::connect()
     socketFd = fd;
     startThread();
     return true;
-   #else
+#else
     return false;
-   #endif
+#endif
 }
 
 void VirtualMidiLink::disconnect()
 {
-   #if ORVEL_HAS_UNIX_SOCKETS
+#if ORVEL_HAS_UNIX_SOCKETS
     if (socketFd < 0)
         return;
 
@@ -97,12 +98,12 @@ void VirtualMidiLink::disconnect()
     stopThread (2000);
     ::close (socketFd);
     socketFd = -1;
-   #endif
+#endif
 }
 
 bool VirtualMidiLink::write (const juce::uint8* bytes, std::size_t numBytes)
 {
-   #if ORVEL_HAS_UNIX_SOCKETS
+#if ORVEL_HAS_UNIX_SOCKETS
     const juce::ScopedLock sl (writeLock);
 
     if (socketFd < 0)
@@ -120,10 +121,10 @@ bool VirtualMidiLink::write (const juce::uint8* bytes, std::size_t numBytes)
     }
 
     return true;
-   #else
+#else
     juce::ignoreUnused (bytes, numBytes);
     return false;
-   #endif
+#endif
 }
 
 bool VirtualMidiLink::attachInput (juce::MidiInputCallback* callback)
@@ -157,7 +158,7 @@ void VirtualMidiLink::detachInput (juce::MidiInputCallback* callback)
 
 void VirtualMidiLink::run()
 {
-   #if ORVEL_HAS_UNIX_SOCKETS
+#if ORVEL_HAS_UNIX_SOCKETS
     juce::uint8 buffer[4096];
 
     while (! threadShouldExit())
@@ -174,7 +175,7 @@ void VirtualMidiLink::run()
 
         splitter.push (buffer, static_cast<std::size_t> (received));
     }
-   #endif
+#endif
 }
 
 void VirtualMidiLink::deliver (const juce::MidiMessage& message)

@@ -10,7 +10,8 @@ namespace
 class MainComponentStandIn : public TestObject
 {
 public:
-    MainComponentStandIn() : TestObject (ObjectType::None)
+    MainComponentStandIn()
+        : TestObject (ObjectType::None)
     {
         tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
     }

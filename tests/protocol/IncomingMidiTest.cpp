@@ -22,11 +22,11 @@ TEST_F (IncomingMidiTest, systemExclusiveIsPostedToTheMessageThreadAndNothingEls
     map.makeCurrent();
 
     const std::vector<juce::uint8> image { 1, 2, 3, 4, 5, 6, 7, 8 };
-    juce::Thread::launch ([&] {
+    juce::Thread::launch ([&]
+                          {
         receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, 60, 0.5f));
         receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::createSysExMessage (nullptr, 0));
-        receiver.handleIncomingMidiMessage (nullptr, sysExMessage (Replies::load (ObjectType::PressureMap, image)));
-    });
+        receiver.handleIncomingMidiMessage (nullptr, sysExMessage (Replies::load (ObjectType::PressureMap, image))); });
 
     for (int i = 0; i < 100 && map.parsedImages.empty(); ++i)
         pumpMessages();
@@ -52,7 +52,8 @@ TEST_F (IncomingMidiTest, aMessageForAReceiverThatIsGoneIsDropped)
 TEST (MidiStreamSplitter, cutsAStreamIntoWholeMessages)
 {
     std::vector<juce::String> seen;
-    MidiStreamSplitter splitter ([&] (const juce::MidiMessage& m) { seen.push_back (hex (rawBytes (m))); });
+    MidiStreamSplitter splitter ([&] (const juce::MidiMessage& m)
+                                 { seen.push_back (hex (rawBytes (m))); });
 
     // A System Exclusive message split across writes with a clock byte inside it, running
     // status, a truncated message dropped at the next status byte.

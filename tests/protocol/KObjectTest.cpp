@@ -8,7 +8,8 @@ namespace
 class CountingOutput final : public MidiOutputPort
 {
 public:
-    explicit CountingOutput (int& closedCounter) : closed (closedCounter) {}
+    explicit CountingOutput (int& closedCounter)
+        : closed (closedCounter) {}
     ~CountingOutput() override { ++closed; }
     void sendMessageNow (const juce::MidiMessage&) override {}
 

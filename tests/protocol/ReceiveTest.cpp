@@ -138,7 +138,8 @@ TEST_F (ReceiveTest, loadShorterThanItsSizeReadsNothingBeyondTheMessage)
     const auto& parsed = program.parsedImages[0];
     ASSERT_EQ (parsed.size(), 40u);
     EXPECT_TRUE (std::equal (bytes.begin(), bytes.begin() + 7, parsed.begin()));
-    EXPECT_TRUE (std::all_of (parsed.begin() + 9, parsed.end(), [] (auto b) { return b == 0; }));
+    EXPECT_TRUE (std::all_of (parsed.begin() + 9, parsed.end(), [] (auto b)
+                              { return b == 0; }));
 }
 
 TEST_F (ReceiveTest, shortMessagesAreIgnored)
@@ -171,7 +172,8 @@ TEST_F (ReceiveTest, programLoadLeavesProtocolReadyToTheQueue)
     deliver (receiver, Replies::load (ObjectType::Program, image (8)));
     EXPECT_TRUE (protocolReady);
 
-    program.onParse = [] {
+    program.onParse = []
+    {
         queueNameRequest (12, ObjectType::Keymap);
         queueDependentRequest (3, ObjectType::Algorithm);
     };
@@ -230,7 +232,8 @@ TEST_F (ReceiveTest, dnakByMode)
 
 TEST_F (ReceiveTest, repliesToQueuedRequestsReachTheirRequesterAfterAnotherEditorCameToFront)
 {
-    program.onParse = [] {
+    program.onParse = []
+    {
         queueNameRequest (12, ObjectType::Keymap);
         queueDependentRequest (3, ObjectType::Algorithm);
         queueDependentRequest (4, ObjectType::Algorithm);

@@ -75,7 +75,8 @@ TEST (Packing, unpackingStaysInsideBothBuffers)
     std::vector<juce::uint8> image (20, 0);
     unpackBytes (packed.data(), 9, image.data(), image.size());
     EXPECT_TRUE (std::equal (input.begin(), input.begin() + 7, image.begin()));
-    EXPECT_TRUE (std::all_of (image.begin() + 8, image.end(), [] (auto b) { return b == 0; }));
+    EXPECT_TRUE (std::all_of (image.begin() + 8, image.end(), [] (auto b)
+                              { return b == 0; }));
 
     // A smaller image than the data: nothing is written past its end.
     std::vector<juce::uint8> guarded (12, 0xAA);
@@ -98,12 +99,24 @@ TEST (Frame, checksumAndFieldEncodings)
         const char* bytes;
     };
 
-    for (const auto& c : { Case { [] (auto& o) { appendType (o, 138); }, "0A 01" },
-                           Case { [] (auto& o) { appendType (o, 173); }, "2D 01" },
-                           Case { [] (auto& o) { appendNumber (o, 8191); }, "7F 3F" },
-                           Case { [] (auto& o) { appendNumber (o, 300); }, "2C 02" },
-                           Case { [] (auto& o) { append21 (o, 2048); }, "00 10 00" },
-                           Case { [] (auto& o) { append21 (o, 200000); }, "40 1A 0C" } })
+    for (const auto& c : { Case { [] (auto& o)
+                                  { appendType (o, 138); },
+                                  "0A 01" },
+                           Case { [] (auto& o)
+                                  { appendType (o, 173); },
+                                  "2D 01" },
+                           Case { [] (auto& o)
+                                  { appendNumber (o, 8191); },
+                                  "7F 3F" },
+                           Case { [] (auto& o)
+                                  { appendNumber (o, 300); },
+                                  "2C 02" },
+                           Case { [] (auto& o)
+                                  { append21 (o, 2048); },
+                                  "00 10 00" },
+                           Case { [] (auto& o)
+                                  { append21 (o, 200000); },
+                                  "40 1A 0C" } })
     {
         SysExBytes bytes;
         c.encode (bytes);
@@ -173,8 +186,8 @@ TEST (Frame, recognisesIncomingHeaders)
                            Case { "07 46 02 00 5B 01 00", false, 0, 0, 0 }, // not the product byte
                            Case { "07 40 00 5A 03", false, -1, 0, 0 },      // header cut short
                            Case { "07 46 02 00 5A", false, 0, 0, 0 },
-                           Case { "07 40 00", false, 7, 0, 0 },             // too short to look at
-                           Case { "06 40 00 5A 03 00", false, 7, 0, 0 } })  // not Kurzweil
+                           Case { "07 40 00", false, 7, 0, 0 },            // too short to look at
+                           Case { "06 40 00 5A 03 00", false, 7, 0, 0 } }) // not Kurzweil
     {
         const auto d = bytesFromHex (c.bytes);
         int adjust = 7;

@@ -10,7 +10,8 @@
 class TestObject : public KObjectProtocol
 {
 public:
-    explicit TestObject (int objectType) : type (objectType) {}
+    explicit TestObject (int objectType)
+        : type (objectType) {}
 
     void makeCurrent()
     {
