@@ -1,0 +1,137 @@
+#include "ModelSocketServer.h"
+#include "protocol/ObjectKeys.h"
+#include "protocol/VirtualMidiLink.h"
+#include "support/ProtocolFixture.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace
+{
+// Runs the message loop until the condition holds or the time is up.
+template <typename Condition>
+bool dispatchUntil (Condition&& condition, int timeoutMs = 5000)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
+
+    while (! condition())
+    {
+        if (juce::Time::getMillisecondCounterHiRes() > end)
+            return false;
+
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
+    }
+
+    return true;
+}
+
+juce::String uniqueSocketPath()
+{
+    return juce::File::getSpecialLocation (juce::File::tempDirectory)
+        .getChildFile ("orvel-model-" + juce::String (static_cast<int> (::getpid())) + "-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt()) + ".sock")
+        .getFullPathName();
+}
+
+std::vector<juce::uint8> pattern (std::size_t n)
+{
+    std::vector<juce::uint8> bytes (n);
+    juce::Random random (42);
+
+    for (auto& b : bytes)
+        b = static_cast<juce::uint8> (random.nextInt (256));
+
+    return bytes;
+}
+
+const InstrumentModel::Identity forte { 0x41, 0x01, "2.10" };
+} // namespace
+
+/** The system's own virtual port, connected to the model on a real socket. */
+class VirtualPortTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetProtocolState();
+        ASSERT_TRUE (server.start (socketPath)) << server.getLastError();
+        setenv ("ORVEL_MIDI_SOCKET", socketPath.toRawUTF8(), 1);
+        receiver.makeCurrent();
+    }
+
+    void TearDown() override
+    {
+        closePorts();
+        server.stop();
+        unsetenv ("ORVEL_MIDI_SOCKET");
+        resetProtocolState();
+    }
+
+    void openPorts()
+    {
+        receiver.openMidiOutput (0);
+        receiver.openMidiInput (0);
+    }
+
+    void closePorts()
+    {
+        receiver.openMidiInput (-1);
+        midiOutput.reset();
+    }
+
+    std::vector<juce::String> receivedByModel()
+    {
+        return server.withModel ([] (InstrumentModel& model)
+                                 {
+                                     std::vector<juce::String> messages;
+
+                                     for (const auto& m : model.getReceivedMessages())
+                                         messages.push_back (rawBytesAsHex (m));
+
+                                     return messages; });
+    }
+
+    const juce::String socketPath = uniqueSocketPath();
+    ModelSocketServer server { InstrumentModel (forte) };
+    TestObject receiver { ObjectType::IntonationMap };
+};
+
+TEST_F (VirtualPortTest, identifiesTheInstrumentAndReceivesAnObject)
+{
+    ASSERT_TRUE (VirtualMidiLink::isOffered());
+    openPorts();
+    ASSERT_NE (midiOutput, nullptr) << "the virtual output did not connect";
+
+    receiver.sendIdentityRequest();
+    ASSERT_TRUE (dispatchUntil ([&]
+                                { return receiver.tree.hasProperty (ObjectKeys::synthtype); }))
+        << "no identity reply";
+    EXPECT_EQ (familyCode, 0x41);
+    EXPECT_EQ (modelCode, 0x01);
+    EXPECT_EQ (receiver.tree[ObjectKeys::synthtype].toString(), "Forte");
+    EXPECT_EQ (receiver.tree[ObjectKeys::swversion].toString(), "2.10");
+
+    // Closing both ports ends the connection; opening them again makes a new one, which
+    // the model serves as well.
+    closePorts();
+    openPorts();
+    ASSERT_NE (midiOutput, nullptr) << "the virtual output did not connect again";
+
+    // Large enough to reach the system in several reads of the socket.
+    const auto image = pattern (10000);
+    server.withModel ([&] (InstrumentModel& model)
+                      { model.storeObject (ObjectType::IntonationMap, 300, "Just Fifths", image); });
+
+    receiver.tree.setProperty (ObjectKeys::number, 300, nullptr);
+    receiver.requestObject();
+    ASSERT_TRUE (dispatchUntil ([&]
+                                { return ! receiver.parsedImages.empty(); }))
+        << "no object arrived";
+
+    ASSERT_EQ (receiver.parsedImages.size(), 1u);
+    EXPECT_TRUE (receiver.parsedImages[0] == image) << "the parsed image differs from the model's";
+    EXPECT_EQ (receiver.tree[ObjectKeys::name].toString(), "Just Fifths");
+    EXPECT_EQ (server.getConnectionCount(), 2);
+
+    // The requests crossed whole, with the family byte the identity reply asked for.
+    EXPECT_EQ (receivedByModel(), (std::vector<juce::String> { "F0 7E 7F 06 01 F7", "F0 07 41 01 00 5A 20 00 67 00 2C 02 F7", "F0 07 41 01 00 5A 00 00 67 00 2C 02 00 00 00 10 4E 00 F7" }));
+}
