@@ -10,17 +10,6 @@ static juce::uint8 lastEditBlock = 0;
 static int lastEditInstance = 0;
 static juce::uint8 lastEditParam = 0;
 
-enum LiveEditController : int
-{
-    levelController = 110,
-    layerController = 111,
-    blockController = 112,
-    instanceController = 113,
-    paramController = 114,
-    valueHighController = 118,
-    valueLowController = 119
-};
-
 static void sendController (int controller, int value)
 {
     sendMidi (juce::MidiMessage::controllerEvent (1, controller, value & 0x7F));

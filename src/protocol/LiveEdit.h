@@ -7,6 +7,18 @@
    travels on controllers 110 to 114, only as far as it changed since the last edit sent,
    and the value as value + 8192 in 14 bits on 118 and 119. */
 
+// The controllers a live edit travels on, channel 1.
+enum LiveEditController : int
+{
+    levelController = 110,
+    layerController = 111,
+    blockController = 112,
+    instanceController = 113,
+    paramController = 114,
+    valueHighController = 118,
+    valueLowController = 119
+};
+
 // Values outside the 14-bit range are clamped to it.
 void sendParameterChange (juce::uint8 level, int layer, juce::uint8 block, int instance, juce::uint8 param, int value);
 

@@ -1,18 +1,9 @@
 #include "InstrumentModel.h"
 
+#include "protocol/LiveEdit.h"
+
 namespace
 {
-enum LiveEditController : int
-{
-    levelController = 110,
-    layerController = 111,
-    blockController = 112,
-    instanceController = 113,
-    paramController = 114,
-    valueHighController = 118,
-    valueLowController = 119
-};
-
 constexpr int loadFieldBytes = 10; // type, number, offset, size
 constexpr int newFieldBytes = 7;   // type, number, size; the name follows
 constexpr int newNameLength = 16;
