@@ -1,0 +1,80 @@
+#include "KLabeledComboBox.h"
+
+KLabeledComboBox::KLabeledComboBox (juce::String name,
+                                    juce::ValueTree* tree,
+                                    juce::String captionText,
+                                    std::vector<juce::String> items,
+                                    std::vector<int> ids)
+    : boundTree (tree)
+{
+    combo = std::make_unique<KComboBox>();
+    fill (items, ids);
+    combo->setSelectedId (1, juce::dontSendNotification);
+    combo->setName (name);
+
+    if (captionText.isNotEmpty())
+        combo->setLookAndFeel (&comboLookAndFeel);
+    else
+        combo->setLookAndFeel (&comboLookAndFeel14);
+
+    combo->onUserChoice = [this]
+    { writeComboSelection(); };
+    addAndMakeVisible (*combo);
+
+    caption.setText (captionText, juce::dontSendNotification);
+    caption.setFont (juce::Font (12.0f));
+    addAndMakeVisible (caption);
+
+    setSize (150, 40);
+}
+
+KLabeledComboBox::~KLabeledComboBox()
+{
+    combo->setLookAndFeel (nullptr);
+}
+
+int KLabeledComboBox::itemIdFor (const std::vector<juce::String>& items, const std::vector<int>& ids, size_t k)
+{
+    if (k >= items.size() || items[k].isEmpty())
+        return 0;
+
+    if (ids.empty())
+        return (int) k + 1;
+
+    // A value no id names cannot be written, so such an item is not offered.
+    return k < ids.size() ? ids[k] + 1 : 0;
+}
+
+void KLabeledComboBox::fill (const std::vector<juce::String>& items, const std::vector<int>& ids)
+{
+    for (size_t k = 0; k < items.size(); ++k)
+        if (const auto id = itemIdFor (items, ids, k); id != 0)
+            combo->addItem (items[k], id);
+}
+
+void KLabeledComboBox::setItems (std::vector<juce::String> items, std::vector<int> ids)
+{
+    // Refilling is not a choice of the user: nothing is notified, so nothing is written.
+    combo->clear (juce::dontSendNotification);
+    fill (items, ids);
+    combo->setSelectedId (1, juce::dontSendNotification);
+}
+
+void KLabeledComboBox::writeComboSelection()
+{
+    if (boundTree == nullptr || combo->getName().isEmpty())
+        return;
+
+    boundTree->setProperty (juce::Identifier (combo->getName()), combo->getSelectedId() - 1, nullptr);
+}
+
+void KLabeledComboBox::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff282828));
+}
+
+void KLabeledComboBox::resized()
+{
+    caption.setBounds (0, 0, 140, 20);
+    combo->setBounds (0, 20, 140, 20);
+}

@@ -1,0 +1,6 @@
+#include "KTabs.h"
+
+KTabs::KTabs()
+    : juce::TabbedComponent (juce::TabbedButtonBar::TabsAtTop)
+{
+}
