@@ -1,0 +1,14 @@
+#include "PressureMap.h"
+
+#include "protocol/Diagnostics.h"
+
+PressureMap::PressureMap()
+    : EightValueMap (ObjectType::PressureMap, "pressuremap")
+{
+}
+
+void PressureMap::broughtToFront()
+{
+    writeDiagnostic ("PressureMap::broughtToFront ");
+    EightValueMap::broughtToFront();
+}

@@ -1,0 +1,6 @@
+#include "VelocityMap.h"
+
+VelocityMap::VelocityMap()
+    : EightValueMap (ObjectType::VelocityMap, "velocitymap")
+{
+}
