@@ -16,8 +16,7 @@ KObjectProtocol::KObjectProtocol()
 
 KObjectProtocol::~KObjectProtocol()
 {
-    if (connectedInput.has_value())
-        removeMidiInputCallback (deviceManager, *connectedInput, this);
+    closeMidiInput();
 
     // Every object closes the output; the first one destroyed finds it open.
     midiOutput.reset();
@@ -349,14 +348,18 @@ void KObjectProtocol::handleIdentityReply (const juce::uint8* d, int n)
 //==============================================================================
 // MIDI
 
-void KObjectProtocol::openMidiInput (int index)
+void KObjectProtocol::closeMidiInput()
 {
-    const auto devices = getMidiInputDevices();
-
     if (connectedInput.has_value())
         removeMidiInputCallback (deviceManager, *connectedInput, this);
 
     connectedInput.reset();
+}
+
+void KObjectProtocol::openMidiInput (int index)
+{
+    const auto devices = getMidiInputDevices();
+    closeMidiInput();
 
     if (juce::isPositiveAndBelow (index, devices.size()))
     {

@@ -49,6 +49,9 @@ public:
     void openMidiInput (int index);
     void openMidiOutput (int index);
 
+    // Removes this object's input callback, so no further MIDI reaches it.
+    void closeMidiInput();
+
     // On the MIDI input thread: posts System Exclusive messages to the message thread.
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
 

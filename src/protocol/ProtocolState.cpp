@@ -47,3 +47,16 @@ void sendMidi (const juce::MidiMessage& message)
     if (midiOutput != nullptr)
         midiOutput->sendMessageNow (message);
 }
+
+static int editorConstructionDepth = 0;
+
+ScopedEditorConstruction::ScopedEditorConstruction()
+{
+    ++editorConstructionDepth;
+    protocolReady = false;
+}
+
+ScopedEditorConstruction::~ScopedEditorConstruction()
+{
+    protocolReady = --editorConstructionDepth == 0;
+}

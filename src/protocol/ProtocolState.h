@@ -61,3 +61,16 @@ HeaderCodes objectHeader();
 // Sends one message at once through midiOutput; nothing while no output is open.
 void sendSysEx (const SysExBytes& bytesBetweenF0AndF7);
 void sendMidi (const juce::MidiMessage& message);
+
+/** Held while an object editor is built: the property changes made while its controls are
+    set up send no live edits. The outermost construction sets protocolReady when it ends;
+    an editor built inside another editor's construction leaves it as the outer one had it.
+*/
+class ScopedEditorConstruction
+{
+public:
+    ScopedEditorConstruction();
+    ~ScopedEditorConstruction();
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedEditorConstruction)
+};

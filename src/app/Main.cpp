@@ -1,0 +1,3 @@
+#include "OrvelApplication.h"
+
+START_JUCE_APPLICATION (OrvelApplication)
