@@ -23,7 +23,8 @@ std::vector<juce::uint8> image (std::size_t n, int seed)
 class MainStandIn : public TestObject
 {
 public:
-    MainStandIn() : TestObject (ObjectType::None)
+    MainStandIn()
+        : TestObject (ObjectType::None)
     {
         tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
     }
@@ -38,10 +39,10 @@ protected:
     void SetUp() override
     {
         ProtocolTest::SetUp();
-        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m) {
+        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
+                                                            {
             for (const auto& reply : model.receive (m))
-                pending.push_back (reply);
-        });
+                pending.push_back (reply); });
     }
 
     void exchange()
@@ -115,7 +116,8 @@ TEST_F (ExchangeTest, queuedNameAndDependentRequestsOfAProgram)
     model.storeObject (ObjectType::Keymap, 12, "Stereo Grand", image (40, 3));
     model.storeObject (ObjectType::Algorithm, 3, "Alg 3", image (16, 4));
 
-    program.onParse = [this] {
+    program.onParse = [this]
+    {
         if (program.parsedImages.size() == 1)
         {
             queueNameRequest (12, ObjectType::Keymap);
@@ -232,7 +234,8 @@ TEST_F (ExchangeTest, lostQueuedReplyHoldsTheLineUntilTheNextInquire)
     InstrumentModel::Faults faults;
     faults.dropReplyAt = 3; // the keymap's InfoRequest, after the Program's two steps
     setFaults (faults);
-    program.onParse = [] { queueNameRequest (12, ObjectType::Keymap); };
+    program.onParse = []
+    { queueNameRequest (12, ObjectType::Keymap); };
     receive (program, 5);
 
     EXPECT_FALSE (protocolReady);
@@ -282,7 +285,8 @@ TEST_F (ExchangeTest, refusedQueuedRequestsAreNotUserFailures)
     model.storeObject (ObjectType::Program, 5, "Grand", image (30, 2));
 
     // Neither the keymap nor the algorithm exists: both are refused.
-    program.onParse = [this] {
+    program.onParse = [this]
+    {
         if (program.parsedImages.size() == 1)
         {
             queueDependentRequest (3, ObjectType::Algorithm);
