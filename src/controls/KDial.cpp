@@ -1,5 +1,7 @@
 #include "KDial.h"
 
+#include "ScopedUserEvent.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,14 +37,6 @@ juce::String fixedNotation (double value, int numberOfDecimals)
     return juce::String (juce::roundToInt (value));
 }
 
-// Counts a mouse or key handler of the dial while it runs.
-struct ScopedDepth
-{
-    explicit ScopedDepth (int& d)
-        : depth (d) { ++depth; }
-    ~ScopedDepth() { --depth; }
-    int& depth;
-};
 } // namespace
 
 KDial::KDial (int minimum,
@@ -254,37 +248,37 @@ double KDial::getValueFromText (const juce::String& text)
 
 void KDial::mouseDown (const juce::MouseEvent& e)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::Slider::mouseDown (e);
 }
 
 void KDial::mouseDrag (const juce::MouseEvent& e)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::Slider::mouseDrag (e);
 }
 
 void KDial::mouseUp (const juce::MouseEvent& e)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::Slider::mouseUp (e);
 }
 
 void KDial::mouseDoubleClick (const juce::MouseEvent& e)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::Slider::mouseDoubleClick (e);
 }
 
 void KDial::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::Slider::mouseWheelMove (e, wheel);
 }
 
 bool KDial::keyPressed (const juce::KeyPress& key)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     return juce::Slider::keyPressed (key);
 }
 

@@ -1,15 +1,6 @@
 #include "KToggleButton.h"
 
-namespace
-{
-struct ScopedDepth
-{
-    explicit ScopedDepth (int& d)
-        : depth (d) { ++depth; }
-    ~ScopedDepth() { --depth; }
-    int& depth;
-};
-} // namespace
+#include "ScopedUserEvent.h"
 
 void KToggleButtonLookAndFeel::drawToggleButton (juce::Graphics& g,
                                                  juce::ToggleButton& button,
@@ -62,19 +53,19 @@ KToggleButton::~KToggleButton()
 // from the posted click message; a state set by code comes from neither.
 void KToggleButton::mouseDown (const juce::MouseEvent& e)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::ToggleButton::mouseDown (e);
 }
 
 void KToggleButton::mouseUp (const juce::MouseEvent& e)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::ToggleButton::mouseUp (e);
 }
 
 void KToggleButton::handleCommandMessage (int commandId)
 {
-    ScopedDepth scope (userEventDepth);
+    ScopedUserEvent scope (userEventDepth);
     juce::ToggleButton::handleCommandMessage (commandId);
 }
 
