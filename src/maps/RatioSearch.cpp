@@ -1,5 +1,6 @@
 #include "RatioSearch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
