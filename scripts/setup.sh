@@ -10,7 +10,7 @@ ORVEL_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-apps
+    xvfb xauth xdotool x11-apps imagemagick
     fonts-dejavu-core
 )
 

@@ -4,7 +4,9 @@
 
 static void fillList (juce::ComboBox& list, const juce::Array<juce::MidiDeviceInfo>& devices)
 {
-    list.clear (juce::sendNotificationAsync);
+    // No change message: a list that had nothing selected would send none either, so the
+    // main component runs the change handlers itself once the stored choice is applied.
+    list.clear (juce::dontSendNotification);
 
     // Item k is device k - 1 of the system's list, so the selected index is the device's.
     for (int i = 0; i < devices.size(); ++i)

@@ -90,10 +90,9 @@ KurzweilOrvel::KurzweilOrvel()
     for (auto* label : { &typeCaption, &typeLabel, &versionCaption, &versionLabel })
         addAndMakeVisible (*label);
 
-    helpBrowser = std::make_unique<juce::WebBrowserComponent>();
-    helpBrowser->setSize (900, 800);
-    helpBrowser->setVisible (true);
-    helpBrowser->goToURL (userManualUrl());
+#if ! (JUCE_LINUX || JUCE_BSD)
+    createHelpBrowser();
+#endif
 
     openMidiSetup();
 
@@ -168,10 +167,11 @@ KurzweilOrvel::~KurzweilOrvel()
     for (auto i = slots.size(); i-- > 0;)
         slots[i].editor.reset();
 
-    helpWindow.reset();
+    // Each page before the window that shows it, as for the editors.
     helpBrowser.reset();
-    aboutWindow.reset();
+    helpWindow.reset();
     about.reset();
+    aboutWindow.reset();
 
     menu->removeListener (this);
     menu.reset();
@@ -398,11 +398,20 @@ void KurzweilOrvel::restoreMidiSelections()
     const int input = settings->getIntValue (SettingsKeys::midiInSelected, 0);
     const int output = settings->getIntValue (SettingsKeys::midiOutSelected, 0);
 
-    if (input < setup->inputList->getNumItems())
-        setup->inputList->setSelectedId (input + 1, juce::sendNotificationAsync);
+    // A stored -1, or an index beyond the list, selects nothing.
+    setup->inputList->setSelectedId (input < setup->inputList->getNumItems() ? input + 1 : 0, juce::dontSendNotification);
+    setup->outputList->setSelectedId (output < setup->outputList->getNumItems() ? output + 1 : 0, juce::dontSendNotification);
 
-    if (output < setup->outputList->getNumItems())
-        setup->outputList->setSelectedId (output + 1, juce::sendNotificationAsync);
+    // The change handlers run once for each list, shortly after, with whatever is selected
+    // then: also when nothing is, which a list does not report as a change. So the ports
+    // open again, and the stored choice follows the lists (-1 when nothing is selected).
+    juce::MessageManager::callAsync ([safeThis = juce::Component::SafePointer<KurzweilOrvel> (this)]
+                                     {
+                                         if (safeThis != nullptr && safeThis->setup != nullptr)
+                                         {
+                                             safeThis->midiInputChanged();
+                                             safeThis->midiOutputChanged();
+                                         } });
 }
 
 void KurzweilOrvel::midiInputChanged()
@@ -470,11 +479,25 @@ void KurzweilOrvel::showHelpWindow()
 {
     if (helpWindow == nullptr)
     {
+        // JUCE's WebKit browser on Linux keeps a thread polling without pause from the moment
+        // it exists, and cannot be deleted while it loads a page; there it is made only when
+        // the manual is first asked for.
+        if (helpBrowser == nullptr)
+            createHelpBrowser();
+
         helpWindow = std::make_unique<ObjectWindow> ("Help");
         helpWindow->setContentNonOwned (helpBrowser.get(), true);
     }
 
     helpWindow->setVisible (true);
+}
+
+void KurzweilOrvel::createHelpBrowser()
+{
+    helpBrowser = std::make_unique<juce::WebBrowserComponent>();
+    helpBrowser->setSize (900, 800);
+    helpBrowser->setVisible (true);
+    helpBrowser->goToURL (userManualUrl());
 }
 
 void KurzweilOrvel::showAboutWindow()

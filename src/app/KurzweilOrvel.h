@@ -69,6 +69,7 @@ public:
     juce::PropertiesFile& getSettings() { return *settings; }
     KMenu& getMenu() { return *menu; }
     KSetup* getSetup() const { return setup.get(); }
+    juce::WebBrowserComponent* getHelpBrowser() const { return helpBrowser.get(); }
     juce::AlertWindow& getNumberDialog() { return *numberDialog; }
     juce::TextButton& getObjectButton (int index) { return objectButtons[static_cast<size_t> (index)]; }
 
@@ -91,6 +92,7 @@ private:
     void receiveCommand (int commandId);
     void transmitCommand (int commandId);
     void showMainWindow();
+    void createHelpBrowser();
 
     std::unique_ptr<juce::PropertiesFile> settings;
     std::unique_ptr<KMenu> menu;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "KurzweilOrvel.h"
+#include "ModelSocketServer.h"
+#include "OrvelApplication.h"
+#include "support/ProtocolFixture.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+// Runs the message loop until the condition holds or the time is up.
+bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs = 3000);
+
+// Runs the message loop for a while, so that posted messages are handled.
+void dispatchFor (int milliseconds);
+
+// The windows on the desktop with this title (shown or hidden).
+juce::Array<juce::Component*> desktopWindowsNamed (const juce::String& title);
+
+// The alert boxes on screen with this title.
+int alertBoxesTitled (const juce::String& title);
+
+// The label child of a component at this top-left corner.
+juce::Label* labelAt (juce::Component& parent, int x, int y);
+
+// An identity reply (the bytes between F0 and F7) with a version of four characters.
+SysExBytes identityReply (juce::uint8 family, juce::uint8 memberHigh, const char* version = "1.00");
+
+/** Counts how often a component was brought to the front. */
+class BroughtToFrontCounter : private juce::ComponentListener
+{
+public:
+    explicit BroughtToFrontCounter (juce::Component& componentToWatch);
+    ~BroughtToFrontCounter() override;
+
+    int count = 0;
+
+private:
+    void componentBroughtToFront (juce::Component&) override { ++count; }
+
+    juce::Component::SafePointer<juce::Component> component;
+};
+
+/** The real main window with its main component, started in a home folder of its own.
+
+    The settings file lies in that home. With offerVirtualPort the virtual MIDI port is
+    offered and the instrument model serves it, so the device lists start with it.
+*/
+class AppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void offerVirtualPort();
+
+    // Writes the settings file as an earlier run would have left it.
+    void storeSettings (const juce::var& midiIn, const juce::var& midiOut);
+
+    // Builds the main window; waits until the port lists' change handlers have run (or
+    // the time is up).
+    void startApp();
+    void closeApp();
+
+    KurzweilOrvel& app() { return *mainComponent; }
+    OrvelApplication::MainWindow& mainWindow() { return *appWindow; }
+
+    // Puts a recording output in place of whatever the port handlers opened.
+    void captureOutput();
+
+    // Makes an editor the current object, as its window coming to the front does.
+    KObject& makeCurrent (KurzweilOrvel::Slot slot);
+
+    // The dialog's window while it is on the desktop.
+    juce::DialogWindow* midiSetupWindow() const;
+
+    juce::File home;
+    juce::String socketPath;
+    std::unique_ptr<ModelSocketServer> server;
+    std::unique_ptr<OrvelApplication::MainWindow> appWindow;
+    KurzweilOrvel* mainComponent = nullptr;
+    std::shared_ptr<CapturingMidiOutput::Log> log = std::make_shared<CapturingMidiOutput::Log>();
+};

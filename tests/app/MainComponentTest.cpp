@@ -1,0 +1,218 @@
+#include "AppTestSupport.h"
+
+#include "protocol/ObjectKeys.h"
+
+namespace
+{
+class MainComponentTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        startApp();
+    }
+
+    void invoke (int commandId) { app().getMenu().getCommandManager().invokeDirectly (commandId, false); }
+
+    juce::String labelText (int x, int y)
+    {
+        auto* label = labelAt (app(), x, y);
+        return label != nullptr ? label->getText() : "(no label)";
+    }
+};
+
+struct EditorButtonCase
+{
+    int button;
+    KurzweilOrvel::Slot slot;
+    const char* title;
+    int type;
+};
+
+const EditorButtonCase editorButtonCases[] {
+    { 0, KurzweilOrvel::programSlot, "Program", ObjectType::Program },
+    { 8, KurzweilOrvel::intonationMapSlot, "Intonation Map", ObjectType::IntonationMap },
+    { 9, KurzweilOrvel::tuningMapSlot, "Tuning Map", ObjectType::TuningMap },
+    { 10, KurzweilOrvel::pressureMapSlot, "Pressure Map", ObjectType::PressureMap },
+    { 11, KurzweilOrvel::velocityMapSlot, "Velocity Map", ObjectType::VelocityMap },
+};
+} // namespace
+
+TEST_F (MainComponentTest, StartsHiddenWithTheMainComponentCurrentAndNoModelNamed)
+{
+    EXPECT_FALSE (mainWindow().isVisible());
+    EXPECT_EQ (currentObject, &app());
+    EXPECT_EQ (currentObjectType, ObjectType::None);
+    EXPECT_TRUE (protocolReady);
+    EXPECT_EQ (app().getBounds(), juce::Rectangle<int> (0, 0, 820, 315));
+
+    EXPECT_EQ (labelText (10, 140), "Kurzweil type : ");
+    EXPECT_EQ (labelText (110, 140), "Inquire synth");
+    EXPECT_EQ (labelText (10, 160), "SW Version : ");
+    EXPECT_EQ (labelText (110, 160), "");
+
+    ASSERT_NE (app().getSetup(), nullptr);
+    EXPECT_TRUE (app().getSetup()->isDialogOpen());
+    EXPECT_NE (midiSetupWindow(), nullptr);
+}
+
+TEST_F (MainComponentTest, ObjectButtonsSitInTwoColumnsAndOnlyTheEditorsAreEnabled)
+{
+    const char* captions[] { "Program", "Multi (Setup)", "Quick Access Bank", "Master Table", "Keymap", "Sample", "Algorithm", "Song", "Intonation Map", "Tuning Map", "Pressure Map", "Velocity Map" };
+
+    for (int i = 0; i < 12; ++i)
+    {
+        auto& button = app().getObjectButton (i);
+        SCOPED_TRACE (captions[i]);
+        EXPECT_EQ (button.getButtonText(), juce::String (captions[i]));
+        EXPECT_EQ (button.isEnabled(), i == 0 || i >= 8);
+        EXPECT_EQ (button.getBounds(), (i < 8 ? juce::Rectangle<int> (210, 30 + 35 * i, 130, 25) : juce::Rectangle<int> (350, 30 + 35 * (i - 8), 130, 25)));
+    }
+}
+
+TEST_F (MainComponentTest, AnEditorButtonPressedTwiceOpensOneWindowThatKeepsItsEditor)
+{
+    for (const auto& c : editorButtonCases)
+    {
+        SCOPED_TRACE (c.title);
+        auto& button = app().getObjectButton (c.button);
+
+        button.onClick();
+        auto* editorWindow = app().getEditorWindow (c.slot);
+        ASSERT_NE (editorWindow, nullptr);
+        EXPECT_TRUE (editorWindow->isVisible());
+
+        button.onClick();
+        EXPECT_EQ (app().getEditorWindow (c.slot), editorWindow);
+        EXPECT_EQ (desktopWindowsNamed (c.title).size(), 1);
+
+        // Closing hides it; the button shows the same editorWindow with the same editor.
+        editorWindow->closeButtonPressed();
+        EXPECT_FALSE (editorWindow->isVisible());
+        button.onClick();
+        EXPECT_EQ (app().getEditorWindow (c.slot), editorWindow);
+        EXPECT_TRUE (editorWindow->isVisible());
+
+        auto* viewport = dynamic_cast<KViewPort*> (editorWindow->getContentComponent());
+        ASSERT_NE (viewport, nullptr);
+        EXPECT_EQ (viewport->getViewedComponent(), &app().getEditor (c.slot));
+
+        // Coming to the front makes its editor current.
+        editorWindow->broughtToFront();
+        EXPECT_EQ (currentObject, &app().getEditor (c.slot));
+        EXPECT_EQ (currentObjectType, c.type);
+    }
+}
+
+TEST_F (MainComponentTest, HelpAndAboutOpenOneWindowEachAndLeaveTheCurrentObject)
+{
+    auto& editor = makeCurrent (KurzweilOrvel::pressureMapSlot);
+
+    for (int round = 0; round < 2; ++round)
+    {
+        invoke (KMenu::help);
+        invoke (KMenu::about);
+    }
+
+    dispatchFor (500);
+    ASSERT_EQ (desktopWindowsNamed ("Help").size(), 1);
+    ASSERT_EQ (desktopWindowsNamed ("About").size(), 1);
+
+    for (auto* shown : { desktopWindowsNamed ("Help")[0], desktopWindowsNamed ("About")[0] })
+    {
+        EXPECT_TRUE (shown->isVisible());
+        shown->toFront (true);
+        shown->broughtToFront();
+    }
+
+    auto* aboutWindow = dynamic_cast<ObjectWindow*> (desktopWindowsNamed ("About")[0]);
+    ASSERT_NE (aboutWindow, nullptr);
+    EXPECT_EQ (aboutWindow->getContentComponent()->getBounds().getWidth(), 190);
+    EXPECT_EQ (currentObject, &editor);
+    EXPECT_EQ (currentObjectType, ObjectType::PressureMap);
+
+    // JUCE's embedded browser window posts messages to itself while it is on screen, which
+    // must all be handled before it is deleted: hide it and let them through.
+    desktopWindowsNamed ("Help")[0]->setVisible (false);
+    dispatchFor (300);
+}
+
+TEST_F (MainComponentTest, LoadAndSaveDoNothing)
+{
+    auto& editor = makeCurrent (KurzweilOrvel::pressureMapSlot);
+    editor.getObjectTree().setProperty (ObjectKeys::number, 5, nullptr);
+    captureOutput();
+    const auto windowsBefore = juce::Desktop::getInstance().getNumComponents();
+    int dialogRuns = 0;
+    app().runNumberDialog = [&] (juce::AlertWindow&)
+    { ++dialogRuns; return 2; };
+
+    invoke (KMenu::load);
+    invoke (KMenu::save);
+    dispatchFor (30);
+
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windowsBefore);
+    EXPECT_EQ (dialogRuns, 0);
+    EXPECT_TRUE (log->messages.empty());
+    EXPECT_EQ (currentObject, &editor);
+    EXPECT_EQ (int (editor.getObjectTree()[ObjectKeys::number]), 5);
+}
+
+TEST_F (MainComponentTest, BothLabelsFollowEitherIdentificationKey)
+{
+    auto& tree = app().getObjectTree();
+
+    tree.setProperty (ObjectKeys::swversion, "2.10", nullptr);
+    EXPECT_EQ (labelText (110, 140), "Inquire synth");
+    EXPECT_EQ (labelText (110, 160), "2.10");
+
+    tree.setProperty (ObjectKeys::synthtype, "PC3K", nullptr);
+    EXPECT_EQ (labelText (110, 140), "PC3K");
+    EXPECT_EQ (labelText (110, 160), "2.10");
+}
+
+// The protocol reports a failed request as "dnak" 1 on the main component.
+TEST_F (MainComponentTest, DnakRestoresTheNumberFromPrevnumberAndWarnsOnce)
+{
+    auto& tree = makeCurrent (KurzweilOrvel::velocityMapSlot).getObjectTree();
+    tree.setProperty (ObjectKeys::prevnumber, 3, nullptr);
+    tree.setProperty (ObjectKeys::number, 77, nullptr);
+
+    app().getObjectTree().setProperty (ObjectKeys::dnak, 1, nullptr);
+    dispatchFor (30);
+
+    EXPECT_EQ (int (app().getObjectTree()[ObjectKeys::dnak]), 0);
+    EXPECT_EQ (int (tree[ObjectKeys::number]), 3);
+    EXPECT_EQ (alertBoxesTitled ("Could not receive the object"), 1);
+}
+
+TEST_F (MainComponentTest, DnakOfZeroShowsNothingAndChangesNothing)
+{
+    auto& tree = makeCurrent (KurzweilOrvel::velocityMapSlot).getObjectTree();
+    tree.setProperty (ObjectKeys::prevnumber, 3, nullptr);
+    tree.setProperty (ObjectKeys::number, 77, nullptr);
+    app().getObjectTree().setProperty (ObjectKeys::dnak, 2, nullptr);
+    app().getObjectTree().setProperty (ObjectKeys::dnak, 0, nullptr);
+    dispatchFor (30);
+
+    EXPECT_EQ (int (tree[ObjectKeys::number]), 77);
+    EXPECT_EQ (alertBoxesTitled ("Could not receive the object"), 0);
+}
+
+// The whole road: a refused request comes back as Dnak and undoes the number.
+TEST_F (MainComponentTest, ARefusedReceiveGivesTheNumberBack)
+{
+    auto& tree = makeCurrent (KurzweilOrvel::pressureMapSlot).getObjectTree();
+    tree.setProperty (ObjectKeys::number, 12, nullptr);
+    captureOutput();
+
+    invoke (KMenu::receiveNextObject);
+    EXPECT_EQ (int (tree[ObjectKeys::number]), 13);
+
+    deliver (app(), Replies::dnak());
+    dispatchFor (30);
+
+    EXPECT_EQ (int (tree[ObjectKeys::number]), 12);
+    EXPECT_EQ (alertBoxesTitled ("Could not receive the object"), 1);
+}
