@@ -19,26 +19,6 @@ void setEnvironment (const char* name, const juce::String& value)
 }
 } // namespace
 
-bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs)
-{
-    const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounterHiRes() > end)
-            return false;
-
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    }
-
-    return true;
-}
-
-void dispatchFor (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
 juce::Array<juce::Component*> desktopWindowsNamed (const juce::String& title)
 {
     juce::Array<juce::Component*> windows;

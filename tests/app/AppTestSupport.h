@@ -8,14 +8,6 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
-
-// Runs the message loop until the condition holds or the time is up.
-bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs = 3000);
-
-// Runs the message loop for a while, so that posted messages are handled.
-void dispatchFor (int milliseconds);
-
 // The windows on the desktop with this title (shown or hidden).
 juce::Array<juce::Component*> desktopWindowsNamed (const juce::String& title);
 

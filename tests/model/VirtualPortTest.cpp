@@ -8,23 +8,6 @@
 
 namespace
 {
-// Runs the message loop until the condition holds or the time is up.
-template <typename Condition>
-bool dispatchUntil (Condition&& condition, int timeoutMs = 5000)
-{
-    const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounterHiRes() > end)
-            return false;
-
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    }
-
-    return true;
-}
-
 juce::String uniqueSocketPath()
 {
     return juce::File::getSpecialLocation (juce::File::tempDirectory)

@@ -3,14 +3,6 @@
 #include "protocol/MidiStreamSplitter.h"
 #include "protocol/ObjectKeys.h"
 
-namespace
-{
-void pumpMessages()
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (20);
-}
-} // namespace
-
 class IncomingMidiTest : public ProtocolTest
 {
 };
@@ -29,7 +21,7 @@ TEST_F (IncomingMidiTest, systemExclusiveIsPostedToTheMessageThreadAndNothingEls
         receiver.handleIncomingMidiMessage (nullptr, sysExMessage (Replies::load (ObjectType::PressureMap, image))); });
 
     for (int i = 0; i < 100 && map.parsedImages.empty(); ++i)
-        pumpMessages();
+        dispatchFor (20);
 
     ASSERT_EQ (map.parsedImages.size(), 1u);
     EXPECT_EQ (map.parsedImages[0], image);
@@ -45,7 +37,7 @@ TEST_F (IncomingMidiTest, aMessageForAReceiverThatIsGoneIsDropped)
         receiver.handleIncomingMidiMessage (nullptr, sysExMessage (Replies::load (ObjectType::PressureMap, { 1, 2 })));
     }
 
-    pumpMessages();
+    dispatchFor (20);
     EXPECT_TRUE (map.parsedImages.empty());
 }
 

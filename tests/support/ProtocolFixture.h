@@ -50,6 +50,12 @@ public:
     std::function<void()> onParse;
 };
 
+// Runs the message loop until the condition holds (true) or the time is up (false).
+bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Runs the message loop for a while.
+void dispatchFor (int milliseconds);
+
 // Every global of the object protocol back to its value at start.
 void resetProtocolState();
 
