@@ -39,7 +39,7 @@ HeaderCodes objectHeader()
 void sendSysEx (const SysExBytes& bytesBetweenF0AndF7)
 {
     if (midiOutput != nullptr)
-        midiOutput->sendMessageNow (juce::MidiMessage::createSysExMessage (bytesBetweenF0AndF7.data(), static_cast<int> (bytesBetweenF0AndF7.size())));
+        midiOutput->sendMessageNow (sysExMessage (bytesBetweenF0AndF7));
 }
 
 void sendMidi (const juce::MidiMessage& message)

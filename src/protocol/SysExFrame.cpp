@@ -159,6 +159,20 @@ const SysExBytes& identityRequest()
     return bytes;
 }
 
+juce::MidiMessage sysExMessage (const SysExBytes& body)
+{
+    return juce::MidiMessage::createSysExMessage (body.data(), static_cast<int> (body.size()));
+}
+
+SysExBytes sysExBodyOf (const juce::MidiMessage& message)
+{
+    if (! message.isSysEx())
+        return {};
+
+    const auto* data = message.getSysExData();
+    return SysExBytes (data, data + message.getSysExDataSize());
+}
+
 std::optional<ObjectMessage> recogniseObjectMessage (const juce::uint8* d, int n, int& headerAdjust)
 {
     if (n < 4 || d[0] != kurzweilId)

@@ -2,6 +2,7 @@
 
 #include "ProtocolTypes.h"
 
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
 #include <optional>
@@ -56,6 +57,11 @@ SysExBytes makeNew (const HeaderCodes& header, int type, int number, juce::uint3
 SysExBytes makeSave (const HeaderCodes& header, int type, int number);
 
 const SysExBytes& identityRequest(); // 7E 7F 06 01
+
+// A System Exclusive message from the bytes between F0 and F7, and back (empty for a
+// message that is not System Exclusive).
+juce::MidiMessage sysExMessage (const SysExBytes& body);
+SysExBytes sysExBodyOf (const juce::MidiMessage& message);
 
 /** An incoming Kurzweil object message: its command and where its fields start. */
 struct ObjectMessage

@@ -13,10 +13,6 @@ bool isIdentityRequest (const juce::uint8* d, int n)
     return n >= 4 && d[0] == universalNonRealTime && d[2] == 0x06 && d[3] == 0x01;
 }
 
-juce::MidiMessage sysExMessageOf (const SysExBytes& body)
-{
-    return juce::MidiMessage::createSysExMessage (body.data(), static_cast<int> (body.size()));
-}
 } // namespace
 
 //==============================================================================
@@ -63,7 +59,7 @@ std::vector<juce::MidiMessage> InstrumentModel::receive (const juce::MidiMessage
 std::vector<juce::MidiMessage> InstrumentModel::receiveSysEx (const juce::uint8* d, int n)
 {
     if (isIdentityRequest (d, n))
-        return { sysExMessageOf (identityReply()) };
+        return { sysExMessage (identityReply()) };
 
     int adjust = 0; // the header's shape does not matter here: both are read
     const auto message = recogniseObjectMessage (d, n, adjust);
@@ -77,7 +73,7 @@ std::vector<juce::MidiMessage> InstrumentModel::receiveSysEx (const juce::uint8*
     if (! answer.has_value() || step == faults.dropReplyAt)
         return {};
 
-    return { sysExMessageOf (*answer) };
+    return { sysExMessage (*answer) };
 }
 
 std::optional<SysExBytes> InstrumentModel::answerObjectMessage (const juce::uint8* d, int n, const ObjectMessage& message)
@@ -316,15 +312,6 @@ int InstrumentModel::replyType (int type) const
 }
 
 //==============================================================================
-SysExBytes sysExBodyOf (const juce::MidiMessage& message)
-{
-    if (! message.isSysEx())
-        return {};
-
-    const auto* data = message.getSysExData();
-    return SysExBytes (data, data + message.getSysExDataSize());
-}
-
 juce::String rawBytesAsHex (const juce::MidiMessage& message)
 {
     return juce::String::toHexString (message.getRawData(), message.getRawDataSize()).toUpperCase();

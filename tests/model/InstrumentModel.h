@@ -173,8 +173,5 @@ private:
     int valueHigh = 0;
 };
 
-// The bytes between F0 and F7 of a System Exclusive message (empty for any other).
-SysExBytes sysExBodyOf (const juce::MidiMessage& message);
-
 // "F0 7E 7F 06 01 F7": a message's raw bytes as hex text, as the logs show them.
 juce::String rawBytesAsHex (const juce::MidiMessage& message);

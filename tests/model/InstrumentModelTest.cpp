@@ -16,7 +16,7 @@ std::vector<juce::String> answersTo (InstrumentModel& model, const SysExBytes& b
     std::vector<juce::String> answers;
 
     for (const auto& reply : model.receive (sysExMessage (body)))
-        answers.push_back (hex (sysExBody (reply)));
+        answers.push_back (hex (sysExBodyOf (reply)));
 
     return answers;
 }

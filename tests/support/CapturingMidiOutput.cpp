@@ -1,16 +1,5 @@
 #include "CapturingMidiOutput.h"
 
-SysExBytes sysExBody (const juce::MidiMessage& message)
-{
-    const auto* data = message.getSysExData();
-    return SysExBytes (data, data + message.getSysExDataSize());
-}
-
-juce::MidiMessage sysExMessage (const SysExBytes& body)
-{
-    return juce::MidiMessage::createSysExMessage (body.data(), static_cast<int> (body.size()));
-}
-
 std::vector<juce::uint8> rawBytes (const juce::MidiMessage& message)
 {
     const auto* data = message.getRawData();
@@ -23,7 +12,7 @@ std::vector<SysExBytes> CapturingMidiOutput::Log::sysEx() const
 
     for (const auto& m : messages)
         if (m.isSysEx())
-            result.push_back (sysExBody (m));
+            result.push_back (sysExBodyOf (m));
 
     return result;
 }

@@ -36,7 +36,4 @@ private:
     std::function<void (const juce::MidiMessage&)> forward;
 };
 
-// The bytes between F0 and F7 of a System Exclusive message.
-SysExBytes sysExBody (const juce::MidiMessage& message);
-juce::MidiMessage sysExMessage (const SysExBytes& body);
 std::vector<juce::uint8> rawBytes (const juce::MidiMessage& message);
