@@ -1,5 +1,20 @@
 #include "KComboBox.h"
 
+#include "QuietValue.h"
+
+KComboBox::KComboBox()
+{
+    makeQuiet (getSelectedIdAsValue());
+    makeChildLabelsQuiet (*this);
+}
+
+// The combo box makes a new text label whenever its look changes.
+void KComboBox::lookAndFeelChanged()
+{
+    juce::ComboBox::lookAndFeelChanged();
+    makeChildLabelsQuiet (*this);
+}
+
 template <typename Action>
 void KComboBox::reportIfSelectionChanges (Action&& action)
 {

@@ -14,7 +14,7 @@
 class KComboBox : public juce::ComboBox
 {
 public:
-    KComboBox() = default;
+    KComboBox();
 
     std::function<void()> onUserChoice;
 
@@ -23,6 +23,8 @@ public:
     */
     void chooseItem (int itemId);
 
+    /** @internal */
+    void lookAndFeelChanged() override;
     /** @internal */
     void showPopup() override;
     /** @internal */

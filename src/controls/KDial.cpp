@@ -1,5 +1,6 @@
 #include "KDial.h"
 
+#include "QuietValue.h"
 #include "ScopedUserEvent.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ KDial::KDial (int minimum,
               int style)
     : tree (treeToWrite)
 {
+    makeValuesQuiet();
     setValueTable (table, unitText, tableThreshold, 0);
     applyStyle (style);
     setRange (minimum, maximum, 1.0);
@@ -76,6 +78,7 @@ KDial::KDial (int minimum,
               int numberOfDecimals)
     : tree (treeToWrite)
 {
+    makeValuesQuiet();
     setUnitAndScale (unitText, scale, numberOfDecimals);
     applyStyle (rotaryStyle);
     setRange (minimum, maximum, 1.0);
@@ -87,6 +90,26 @@ KDial::KDial (int minimum,
 KDial::~KDial()
 {
     setLookAndFeel (nullptr);
+}
+
+void KDial::makeValuesQuiet()
+{
+    makeQuiet (getValueObject());
+    makeQuiet (getMinValueObject());
+    makeQuiet (getMaxValueObject());
+    makeChildLabelsQuiet (*this);
+}
+
+// The slider makes a new text box whenever its look changes.
+void KDial::lookAndFeelChanged()
+{
+    juce::Slider::lookAndFeelChanged();
+    makeChildLabelsQuiet (*this);
+}
+
+void KDial::showValue (double value)
+{
+    setValue (value, juce::dontSendNotification);
 }
 
 void KDial::applyStyle (int style)

@@ -55,6 +55,10 @@ public:
     /** Makes the track run from the maximum at its start to the minimum at its end. */
     void setInvertedRange (int minimum, int maximum);
 
+    /** Shows a value from the tree at once, clamped to the range: nothing is written or
+        notified, and no message is posted. */
+    void showValue (double value);
+
     double getValueFromText (const juce::String& text) override;
     juce::String getTextFromValue (double value) override;
 
@@ -76,8 +80,11 @@ public:
     void stoppedDragging() override;
     /** @internal */
     void valueChanged() override;
+    /** @internal */
+    void lookAndFeelChanged() override;
 
 private:
+    void makeValuesQuiet();
     void applyStyle (int style);
     void writeDialValue();
     juce::String formatValue (double shiftedValue) const;

@@ -1,5 +1,7 @@
 #include "KLabeledComboBox.h"
 
+#include "QuietValue.h"
+
 KLabeledComboBox::KLabeledComboBox (juce::String name,
                                     juce::ValueTree* tree,
                                     juce::String captionText,
@@ -21,6 +23,7 @@ KLabeledComboBox::KLabeledComboBox (juce::String name,
     { writeComboSelection(); };
     addAndMakeVisible (*combo);
 
+    makeQuiet (caption);
     caption.setText (captionText, juce::dontSendNotification);
     caption.setFont (juce::Font (12.0f));
     addAndMakeVisible (caption);
@@ -58,6 +61,11 @@ void KLabeledComboBox::setItems (std::vector<juce::String> items, std::vector<in
     combo->clear (juce::dontSendNotification);
     fill (items, ids);
     combo->setSelectedId (1, juce::dontSendNotification);
+}
+
+void KLabeledComboBox::showValue (int value)
+{
+    combo->setSelectedId (value + 1, juce::dontSendNotification);
 }
 
 void KLabeledComboBox::writeComboSelection()

@@ -33,6 +33,10 @@ public:
     /** Replaces the items and shows the one with id 1 (none if there is none); writes nothing. */
     void setItems (std::vector<juce::String> items, std::vector<int> ids);
 
+    /** Shows value v from the tree at once (the item with id v + 1, or none when no item
+        has it): nothing is written or notified, and no message is posted. */
+    void showValue (int value);
+
     KComboBox& getCombo() noexcept { return *combo; }
     juce::Label& getCaption() noexcept { return caption; }
 

@@ -1,5 +1,7 @@
 #include "KLabeledDial.h"
 
+#include "QuietValue.h"
+
 namespace
 {
 constexpr int verticalStyle = 1;
@@ -50,6 +52,7 @@ void KLabeledDial::addParts (juce::String captionText, int dialStyle)
     addAndMakeVisible (*dial);
 
     // Added after the dial so that it lies in front of the knob's top.
+    makeQuiet (caption);
     caption.setText (captionText, juce::dontSendNotification);
     caption.setFont (juce::Font (12.0f));
     caption.setJustificationType (juce::Justification::horizontallyCentred);

@@ -1,5 +1,6 @@
 #include "KToggleButton.h"
 
+#include "QuietValue.h"
 #include "ScopedUserEvent.h"
 
 void KToggleButtonLookAndFeel::drawToggleButton (juce::Graphics& g,
@@ -38,6 +39,7 @@ KToggleButton::KToggleButton (juce::String buttonText, juce::ValueTree* tree, ju
     : boundTree (tree)
     , propertyKey (key)
 {
+    makeQuiet (getToggleStateValue());
     setButtonText (buttonText);
     setLookAndFeel (&toggleLookAndFeel);
     setSize (1, 25);
@@ -47,6 +49,11 @@ KToggleButton::KToggleButton (juce::String buttonText, juce::ValueTree* tree, ju
 KToggleButton::~KToggleButton()
 {
     setLookAndFeel (nullptr);
+}
+
+void KToggleButton::showState (bool shouldBeOn)
+{
+    setToggleState (shouldBeOn, juce::dontSendNotification);
 }
 
 // A click comes from the mouse handlers or, for the return key and accessibility clients,

@@ -27,6 +27,10 @@ public:
     KToggleButton (juce::String buttonText, juce::ValueTree* tree, juce::String key);
     ~KToggleButton() override;
 
+    /** Shows a state from the tree at once: nothing is written or notified, and no message
+        is posted. */
+    void showState (bool shouldBeOn);
+
     /** @internal */
     void mouseDown (const juce::MouseEvent&) override;
     /** @internal */

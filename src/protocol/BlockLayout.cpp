@@ -1,0 +1,321 @@
+#include "BlockLayout.h"
+
+#include <cmath>
+
+juce::ValueTree* BlockTrees::get (TreeRole role) const noexcept
+{
+    switch (role)
+    {
+        case TreeRole::own:
+            return own;
+        case TreeRole::owner:
+            return owner;
+        case TreeRole::program:
+            return program;
+    }
+
+    return nullptr;
+}
+
+namespace Codecs
+{
+const ValueCodec invertedBit {
+    [] (juce::uint32 bits)
+    { return (bits & 1u) == 0 ? 1 : 0; },
+    [] (int stored)
+    { return stored == 0 ? 1u : 0u; }
+};
+} // namespace Codecs
+
+namespace
+{
+int byteCount (FieldType type)
+{
+    switch (type)
+    {
+        case FieldType::u8:
+        case FieldType::s8:
+            return 1;
+        case FieldType::u16:
+        case FieldType::s16:
+            return 2;
+        case FieldType::u32:
+        case FieldType::s32:
+            return 4;
+    }
+
+    return 1;
+}
+
+bool isSignedType (FieldType type)
+{
+    return type == FieldType::s8 || type == FieldType::s16 || type == FieldType::s32;
+}
+
+juce::uint32 maskOf (int numBits)
+{
+    return numBits >= 32 ? 0xFFFFFFFFu : ((1u << numBits) - 1u);
+}
+
+juce::uint32 readField (const ImageView& image, int pos, int numBytes)
+{
+    switch (numBytes)
+    {
+        case 1:
+            return readUInt8 (image, pos);
+        case 2:
+            return readInt16 (image, pos);
+        default:
+            return readInt32 (image, pos);
+    }
+}
+
+void pushField (std::vector<juce::uint8>& out, int numBytes, juce::uint32 bits)
+{
+    for (int shift = (numBytes - 1) * 8; shift >= 0; shift -= 8)
+        out.push_back (static_cast<juce::uint8> (bits >> shift));
+}
+
+juce::ValueTree* treeFor (const BlockTrees& trees, const FieldPart& part)
+{
+    auto* tree = trees.get (part.tree);
+    return tree != nullptr && tree->isValid() ? tree : nullptr;
+}
+} // namespace
+
+namespace Fields
+{
+Field plain (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
+{
+    const auto numBytes = byteCount (type);
+    FieldPart part;
+    part.key = key;
+    part.tree = tree;
+    part.numBits = numBytes * 8;
+    part.isSigned = isSignedType (type);
+    part.codec = codec;
+    return { numBytes, { part } };
+}
+
+Field split (FieldType type, std::initializer_list<FieldPart> parts)
+{
+    return { byteCount (type), parts };
+}
+
+FieldPart bit (int shift, const char* key, TreeRole tree, const ValueCodec* codec)
+{
+    FieldPart part;
+    part.key = key;
+    part.tree = tree;
+    part.shift = shift;
+    part.numBits = 1;
+    part.codec = codec;
+    return part;
+}
+
+FieldPart bits (int shift, int numBits, const char* key, TreeRole tree)
+{
+    FieldPart part;
+    part.key = key;
+    part.tree = tree;
+    part.shift = shift;
+    part.numBits = numBits;
+    return part;
+}
+
+FieldPart notWrittenBack (FieldPart part)
+{
+    part.emitted = false;
+    return part;
+}
+
+Field unused (int numBytes)
+{
+    return { numBytes, {} };
+}
+} // namespace Fields
+
+BlockLayout::BlockLayout (std::initializer_list<Field> fieldsToUse)
+{
+    for (const auto& field : fieldsToUse)
+        add (field);
+}
+
+BlockLayout& BlockLayout::repeated (FieldType type, const char* stem, int count, int firstIndex, TreeRole tree)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const auto key = juce::String (stem) + juce::String (firstIndex + i);
+        add (Fields::plain (type, key.toRawUTF8(), tree));
+    }
+
+    return *this;
+}
+
+BlockLayout& BlockLayout::add (Field field)
+{
+    numBytes += field.numBytes;
+    fields.push_back (std::move (field));
+    return *this;
+}
+
+BlockLayout& BlockLayout::add (const BlockLayout& other)
+{
+    for (const auto& field : other.fields)
+        add (field);
+
+    return *this;
+}
+
+int storedInt (const juce::var& value)
+{
+    if (value.isInt() || value.isBool())
+        return static_cast<int> (value);
+
+    if (value.isInt64())
+        return static_cast<int> (static_cast<juce::uint32> (static_cast<juce::int64> (value)));
+
+    if (value.isDouble())
+    {
+        const auto d = static_cast<double> (value);
+        return std::isfinite (d) ? static_cast<int> (juce::jlimit (-2147483648.0, 2147483647.0, std::round (d))) : 0;
+    }
+
+    return 0;
+}
+
+int decodePart (const FieldPart& part, juce::uint32 fieldBits)
+{
+    const auto mask = maskOf (part.numBits);
+    const auto bits = (fieldBits >> part.shift) & mask;
+
+    if (part.codec != nullptr)
+        return part.codec->decode (bits);
+
+    if (part.isSigned && part.numBits < 32 && (bits & (1u << (part.numBits - 1))) != 0)
+        return static_cast<int> (static_cast<juce::int64> (bits) - (static_cast<juce::int64> (1) << part.numBits));
+
+    return static_cast<int> (bits);
+}
+
+juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
+{
+    const auto value = storedInt (stored);
+    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
+    return (bits & maskOf (part.numBits)) << part.shift;
+}
+
+void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& trees) const
+{
+    struct Deferred
+    {
+        juce::ValueTree* tree;
+        const juce::Identifier* key;
+        int value;
+    };
+
+    std::vector<Deferred> deferred;
+    auto at = pos;
+
+    for (const auto& field : fields)
+    {
+        const auto fieldBits = readField (image, at, field.numBytes);
+
+        for (const auto& part : field.parts)
+        {
+            auto* tree = treeFor (trees, part);
+
+            if (tree == nullptr)
+                continue;
+
+            const auto value = decodePart (part, fieldBits);
+
+            if (part.storedLast)
+                deferred.push_back ({ tree, &part.key, value });
+            else
+                tree->setProperty (part.key, value, nullptr);
+        }
+
+        at += field.numBytes;
+    }
+
+    for (const auto& d : deferred)
+        d.tree->setProperty (*d.key, d.value, nullptr);
+
+    pos = at;
+}
+
+void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) const
+{
+    for (const auto& field : fields)
+    {
+        juce::uint32 fieldBits = 0;
+
+        for (const auto& part : field.parts)
+        {
+            if (! part.emitted)
+                continue;
+
+            const auto* tree = treeFor (trees, part);
+            fieldBits |= encodePart (part, tree != nullptr ? tree->getProperty (part.key) : juce::var());
+        }
+
+        pushField (out, field.numBytes, fieldBits);
+    }
+}
+
+namespace TextFields
+{
+juce::String read (const ImageView& image, int pos, int length)
+{
+    juce::String text;
+
+    for (int i = 0; i < length; ++i)
+    {
+        const auto byte = image.byteAt (pos + i);
+
+        if (byte == 0)
+            break;
+
+        text += juce::String::charToString (static_cast<juce::juce_wchar> (byte));
+    }
+
+    return text;
+}
+
+void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+{
+    juce::MemoryBlock bytes;
+
+    for (int i = 0; i < length; ++i)
+    {
+        const auto byte = image.byteAt (pos + i);
+        bytes.append (&byte, 1);
+    }
+
+    tree.setProperty (bytesKey, bytes, nullptr);
+    tree.setProperty (textKey, read (image, pos, length), nullptr);
+}
+
+void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+{
+    const auto text = tree[textKey].toString();
+
+    if (const auto* kept = tree[bytesKey].getBinaryData())
+    {
+        const auto* data = static_cast<const juce::uint8*> (kept->getData());
+        const ImageView keptBytes (data, kept->getSize());
+
+        if (read (keptBytes, 0, static_cast<int> (kept->getSize())) == text)
+        {
+            for (int i = 0; i < length; ++i)
+                out.push_back (keptBytes.byteAt (i));
+
+            return;
+        }
+    }
+
+    for (int i = 0; i < length; ++i)
+        out.push_back (i < text.length() ? static_cast<juce::uint8> (text[i]) : juce::uint8 (0));
+}
+} // namespace TextFields

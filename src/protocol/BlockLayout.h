@@ -1,0 +1,158 @@
+#pragma once
+
+#include "ByteImage.h"
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <initializer_list>
+#include <vector>
+
+/* A block's bytes described once, as data: one walk parses a block into its trees and one
+   emits it back, both driven by the same table of fields.
+
+   A field is 1, 2 or 4 bytes at its place in the block (fields follow each other, so no
+   offset is written down). Its bits go into one or more parts, each kept under a key of
+   one of the block's trees: the whole field as a plain number, or some of its bits (a flags
+   byte, a send level with a switch in its top bit). A part stores an int; a codec turns the
+   part's bits into that int and back where a block keeps a value in another form (negated,
+   plus one, an inverted bit). */
+
+// Which of a block's trees a part lives in.
+enum class TreeRole : juce::uint8
+{
+    own,    // the block's own tree
+    owner,  // the tree of the block that created it (an FX slot's layer, ...)
+    program // the Program's tree
+};
+
+struct BlockTrees
+{
+    juce::ValueTree* own = nullptr;
+    juce::ValueTree* owner = nullptr;
+    juce::ValueTree* program = nullptr;
+
+    juce::ValueTree* get (TreeRole role) const noexcept;
+};
+
+// Turns a part's bits (as read, not sign-extended) into the int kept, and the int back
+// into bits (cut to the part's width by the walk).
+struct ValueCodec
+{
+    int (*decode) (juce::uint32 bits);
+    juce::uint32 (*encode) (int stored);
+};
+
+// Codecs more than one block uses.
+namespace Codecs
+{
+// A one-bit flag kept as 1 when the bit is clear.
+extern const ValueCodec invertedBit;
+} // namespace Codecs
+
+/** One part of a field: some of its bits, kept under one key. */
+struct FieldPart
+{
+    juce::Identifier key;
+    TreeRole tree = TreeRole::own;
+    int shift = 0;
+    int numBits = 8;
+    bool isSigned = false;
+    const ValueCodec* codec = nullptr; // null: the bits as a number, signed or not
+    bool emitted = true;               // false: read into the tree but never written back
+    bool storedLast = false;           // stored after every other field of the block
+};
+
+struct Field
+{
+    int numBytes = 1;
+    std::vector<FieldPart> parts; // none: bytes read past and written back as 0
+};
+
+enum class FieldType : juce::uint8
+{
+    u8,
+    s8,
+    u16,
+    s16,
+    u32,
+    s32
+};
+
+/** The builders a layout table is written with. */
+namespace Fields
+{
+// A whole field under one key.
+Field plain (FieldType type, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
+
+// A field whose bits go into the given parts (each part says its key, tree, shift and width).
+Field split (FieldType type, std::initializer_list<FieldPart> parts);
+
+// One bit of a split field; flags bytes are written as one split of these.
+FieldPart bit (int shift, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
+
+// Some bits of a split field.
+FieldPart bits (int shift, int numBits, const char* key, TreeRole tree = TreeRole::own);
+
+// The same part, read into the tree but never written back (its bits are written as 0
+// unless another part of the field writes them).
+FieldPart notWrittenBack (FieldPart part);
+
+// Bytes that are skipped when read and written back as 0.
+Field unused (int numBytes);
+} // namespace Fields
+
+/** A block's fields in image order, with their keys made once.
+
+    Repeated fields ("midi0" to "midi11") are expanded when the layout is built, so walking
+    it makes no identifiers.
+*/
+class BlockLayout
+{
+public:
+    BlockLayout() = default;
+    BlockLayout (std::initializer_list<Field> fields);
+
+    // count fields of one type under stem + index, the index running from firstIndex.
+    BlockLayout& repeated (FieldType type, const char* stem, int count, int firstIndex = 0, TreeRole tree = TreeRole::own);
+    BlockLayout& add (Field field);
+    BlockLayout& add (const BlockLayout& other);
+
+    // Reads the block at image[pos] into the trees and advances pos by size(). Bytes beyond
+    // the image read as 0.
+    void parse (const ImageView& image, int& pos, const BlockTrees& trees) const;
+
+    // Appends size() bytes from the trees; a missing key counts as 0.
+    void emit (std::vector<juce::uint8>& out, const BlockTrees& trees) const;
+
+    int size() const noexcept { return numBytes; }
+    const std::vector<Field>& getFields() const noexcept { return fields; }
+
+private:
+    std::vector<Field> fields;
+    int numBytes = 0;
+};
+
+// The int a tree keeps for a stored value: controls write the user's edits as double or
+// bool, parsers as int; anything missing or not a number is 0.
+int storedInt (const juce::var& value);
+
+// A part's bits from its stored value, and its value from its bits.
+juce::uint32 encodePart (const FieldPart& part, const juce::var& stored);
+int decodePart (const FieldPart& part, juce::uint32 fieldBits);
+
+/* Text fields: one character per byte (a byte of 0x80 or more is the character of that
+   code), shown up to the first zero byte. The bytes themselves are kept beside the text, so
+   that what follows a zero comes back as it was read; an edited text is written as its
+   characters followed by zeros. */
+namespace TextFields
+{
+// The characters of image[pos] to image[pos + length - 1], up to the first zero.
+juce::String read (const ImageView& image, int pos, int length);
+
+// Stores the text under textKey and the bytes under bytesKey.
+void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
+
+// Appends length bytes: the kept bytes while the text is the one they show, else the
+// text's characters (low 8 bits each) padded with zeros; a missing text gives zeros.
+void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
+} // namespace TextFields

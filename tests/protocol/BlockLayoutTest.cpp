@@ -1,0 +1,163 @@
+#include "support/ProtocolFixture.h"
+
+#include "protocol/BlockLayout.h"
+
+using namespace Fields;
+
+namespace
+{
+const ValueCodec negated {
+    [] (juce::uint32 bits)
+    { return static_cast<int> (static_cast<juce::int8> (static_cast<juce::uint8> (0u - bits))); },
+    [] (int stored)
+    { return static_cast<juce::uint32> (-stored); }
+};
+
+// A small block with one of each kind of field, 14 bytes.
+const BlockLayout& sampleLayout()
+{
+    static const BlockLayout layout = []
+    {
+        BlockLayout l {
+            plain (FieldType::u8, "version"),
+            plain (FieldType::s8, "pan", TreeRole::program),
+            split (FieldType::u8,
+                   { notWrittenBack (bits (0, 8, "flags")),
+                     bit (0, "mono", TreeRole::program),
+                     bit (4, "legato", TreeRole::program, &Codecs::invertedBit),
+                     bits (5, 3, "mode", TreeRole::owner) }),
+            plain (FieldType::s16, "chain"),
+            split (FieldType::u8, { bits (0, 7, "send", TreeRole::owner), bit (7, "pre", TreeRole::owner) }),
+            plain (FieldType::u8, "down", TreeRole::program, &negated),
+            unused (1),
+        };
+        l.repeated (FieldType::u8, "midi", 2, 4);
+        l.add (plain (FieldType::s32, "id"));
+        return l;
+    }();
+    return layout;
+}
+
+struct Trees
+{
+    juce::ValueTree own { "modeltype" }, owner { "modeltype" }, program { "model" };
+    BlockTrees get() { return { &own, &owner, &program }; }
+};
+} // namespace
+
+TEST (BlockLayout, ParsesEachKindOfFieldAndEmitsTheSameBytes)
+{
+    // The flags byte's part "flags" is read whole but its bits come back from the others.
+    const auto image = bytesFromHex ("07 FE E1 80 01 85 02 99 0A 0B FF FF FF FE");
+    Trees t;
+    int pos = 0;
+    sampleLayout().parse (ImageView (image), pos, t.get());
+
+    EXPECT_EQ (pos, 14);
+    EXPECT_EQ (sampleLayout().size(), 14);
+    EXPECT_EQ (t.own["version"], juce::var (7));
+    EXPECT_EQ (t.program["pan"], juce::var (-2));
+    EXPECT_EQ (t.own["flags"], juce::var (0xE1));
+    EXPECT_EQ (t.program["mono"], juce::var (1));
+    EXPECT_EQ (t.program["legato"], juce::var (1));
+    EXPECT_EQ (t.owner["mode"], juce::var (7));
+    EXPECT_EQ (t.own["chain"], juce::var (-32767));
+    EXPECT_EQ (t.owner["send"], juce::var (5));
+    EXPECT_EQ (t.owner["pre"], juce::var (1));
+    EXPECT_EQ (t.program["down"], juce::var (-2));
+    EXPECT_EQ (t.own["midi4"], juce::var (0x0A));
+    EXPECT_EQ (t.own["midi5"], juce::var (0x0B));
+    EXPECT_EQ (t.own["id"], juce::var (-2));
+    EXPECT_TRUE (t.own["id"].isInt());
+
+    std::vector<juce::uint8> out;
+    sampleLayout().emit (out, t.get());
+    EXPECT_EQ (hex (out), "07 FE E1 80 01 85 02 00 0A 0B FF FF FF FE");
+}
+
+TEST (BlockLayout, EmitsEveryStoredFormAsTheBitsOfItsValue)
+{
+    // A never-parsed block gives zeros, but for the inverted bit; edits arrive as double or bool.
+    Trees t;
+    std::vector<juce::uint8> out;
+    sampleLayout().emit (out, t.get());
+    EXPECT_EQ (hex (out), "00 00 10 00 00 00 00 00 00 00 00 00 00 00");
+
+    t.own.setProperty ("version", 300.0, nullptr);
+    t.program.setProperty ("mono", true, nullptr);
+    t.program.setProperty ("legato", false, nullptr);
+    t.owner.setProperty ("send", 200, nullptr);
+    t.program.setProperty ("down", 12.0, nullptr);
+    t.own.setProperty ("chain", juce::var (juce::int64 (0x1FFFF)), nullptr);
+    out.clear();
+    sampleLayout().emit (out, t.get());
+    EXPECT_EQ (hex (out), "2C 00 11 FF FF 48 F4 00 00 00 00 00 00 00");
+}
+
+TEST (BlockLayout, AShortImageReadsZerosAndStoresLastWhatIsMarkedSo)
+{
+    Field chain = plain (FieldType::u16, "chain");
+    chain.parts[0].storedLast = true;
+    const BlockLayout layout { chain, plain (FieldType::u8, "mode") };
+
+    // The chain's listener sees the mode of the same image.
+    struct OrderWatch : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& t, const juce::Identifier& key) override
+        {
+            if (key == juce::Identifier ("chain"))
+                modeSeen = t["mode"];
+        }
+        juce::var modeSeen;
+    } watch;
+
+    Trees t;
+    t.own.addListener (&watch);
+    const auto image = bytesFromHex ("00 0C 02");
+    int pos = 5;
+    layout.parse (ImageView (image.data(), 2), pos, t.get());
+    EXPECT_EQ (pos, 8);
+    EXPECT_EQ (t.own["chain"], juce::var (0));
+    EXPECT_EQ (t.own["mode"], juce::var (0));
+
+    pos = 0;
+    layout.parse (ImageView (image), pos, t.get());
+    EXPECT_EQ (watch.modeSeen, juce::var (2));
+    t.own.removeListener (&watch);
+}
+
+TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
+{
+    struct Case
+    {
+        const char* bytes;
+        const char* shown;
+    };
+
+    for (const auto& c : { Case { "61 62 00 63 64 00", "ab" },
+                           Case { "00 41 42", "" },
+                           Case { "41 42 43", "ABC" },
+                           Case { "E9 80 41", "\xc3\xa9\xc2\x80"
+                                              "A" } })
+    {
+        const auto image = bytesFromHex (c.bytes);
+        juce::ValueTree tree ("modeltype");
+        TextFields::parse (ImageView (image), 0, (int) image.size(), tree, "text", "textbytes");
+        EXPECT_EQ (tree["text"].toString(), juce::String::fromUTF8 (c.shown)) << c.bytes;
+
+        std::vector<juce::uint8> out;
+        TextFields::emit (out, (int) image.size(), tree, "text", "textbytes");
+        EXPECT_EQ (hex (out), c.bytes);
+    }
+
+    juce::ValueTree tree ("modeltype");
+    const auto image = bytesFromHex ("61 62 00 63 64 00");
+    TextFields::parse (ImageView (image), 0, 6, tree, "text", "textbytes");
+    tree.setProperty ("text", "xyz", nullptr);
+    std::vector<juce::uint8> out;
+    TextFields::emit (out, 6, tree, "text", "textbytes");
+    EXPECT_EQ (hex (out), "78 79 7A 00 00 00");
+
+    // Reading stops at the image's end.
+    EXPECT_EQ (TextFields::read (ImageView (image.data(), 1), 0, 100), "a");
+}
