@@ -1,6 +1,7 @@
 #include "support/ProtocolFixture.h"
 
 #include "protocol/BlockLayout.h"
+#include "support/ImageBuilder.h"
 
 using namespace Fields;
 
@@ -160,4 +161,17 @@ TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 
     // Reading stops at the image's end.
     EXPECT_EQ (TextFields::read (ImageView (image.data(), 1), 0, 100), "a");
+}
+
+TEST (ImageBuilder, ComposesNamedFieldsAndFindsThemAgain)
+{
+    ImageBuilder header;
+    header.u8 ("version", 4).u16 ("size", 0x1234);
+    ImageBuilder image;
+    image.u32 ("id", -1).append ("header", header).text ("name", "abc", 5).fill ("pad", 2, 0xFF);
+
+    EXPECT_EQ (hex (image.get()), "FF FF FF FF 04 12 34 61 62 63 00 00 FF FF");
+    EXPECT_EQ (image.offsetOf ("header.size"), 5);
+    EXPECT_EQ (image.offsetOf ("name"), 7);
+    EXPECT_THROW (image.offsetOf ("missing"), std::out_of_range);
 }
