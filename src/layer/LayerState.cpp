@@ -1,0 +1,4 @@
+#include "LayerState.h"
+
+bool newProgramFormat = false;
+bool segmentsReady = false;
