@@ -48,30 +48,12 @@ constexpr int algorithmListEndSize = 4 + 48;
 constexpr int fxModRecordSize = 10;
 constexpr int longestName = 127;
 
-int widthOf (FieldType type)
-{
-    switch (type)
-    {
-        case FieldType::u8:
-        case FieldType::s8:
-            return 1;
-        case FieldType::u16:
-        case FieldType::s16:
-            return 2;
-        case FieldType::u32:
-        case FieldType::s32:
-            return 4;
-    }
-
-    return 1;
-}
-
 int widthOf (const ChainGroup& group)
 {
     int width = 0;
 
     for (const auto& field : group)
-        width += widthOf (field.type);
+        width += byteCountOf (field.type);
 
     return width;
 }
@@ -197,25 +179,9 @@ private:
 
     int readField (FieldType type)
     {
-        const auto at = pos;
-        pos += widthOf (type);
-
-        switch (type)
-        {
-            case FieldType::u8:
-                return readUInt8 (payload, at);
-            case FieldType::s8:
-                return readInt8 (payload, at);
-            case FieldType::u16:
-                return readInt16 (payload, at);
-            case FieldType::s16:
-                return static_cast<juce::int16> (readInt16 (payload, at));
-            case FieldType::u32:
-            case FieldType::s32:
-                return static_cast<int> (readInt32 (payload, at));
-        }
-
-        return 0;
+        const auto value = readFieldValue (payload, pos, type);
+        pos += byteCountOf (type);
+        return value;
     }
 
     bool cutShort (const juce::Identifier& countKey, int entriesRead)
