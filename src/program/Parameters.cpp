@@ -7,6 +7,7 @@
 #include "constants/LabelLists.h"
 #include "constants/Tables.h"
 #include "controls/QuietValue.h"
+#include "effects/FxKeys.h"
 
 #include <limits>
 
@@ -28,8 +29,8 @@ struct ItemKeys
     IndexedKeys vdestination { "vdestination" };
     IndexedKeys vvalue { "vvalue" };
     IndexedKeys vcontrol { "vcontrol" };
-    IndexedKeys paramid { "paramid" };
-    IndexedKeys paramname { "paramname" };
+    IndexedKeys paramid { FxChainKeys::paramid };
+    IndexedKeys paramname { FxChainKeys::paramname };
 
     // "extra" + item + "pos" + byte: the bytes of a name record after its zero byte.
     IndexedKeys& extra (int item)
@@ -50,25 +51,11 @@ ItemKeys& keys()
     return itemKeys;
 }
 
-const juce::Identifier numparams ("numparams");
+const juce::Identifier numparams (FxChainKeys::numparams);
 
 int intProperty (const juce::ValueTree& tree, const juce::Identifier& key)
 {
     return storedInt (tree[key]);
-}
-
-juce::String prefixFor (int type, int source)
-{
-    if (type == 2 && source == 34)
-        return "AUX1:";
-    if (type == 3 && source == 35)
-        return "AUX2:";
-    if (type == 4 && source == 33)
-        return "INS:";
-    if (type == 5 && source < 33)
-        return "LFX:";
-
-    return {};
 }
 
 juce::String typePrefix (int type)
@@ -85,6 +72,25 @@ juce::String typePrefix (int type)
             return "LFX:";
         default:
             return {};
+    }
+}
+
+// The FX whose chain names a row of each type: aux 1 and aux 2 the program slots 1 and 2
+// (34, 35), the insert slot 0 (33), and a layer's FX (1 to 32) for type 5.
+bool isNamedBy (int type, int source)
+{
+    switch (type)
+    {
+        case 2:
+            return source == 34;
+        case 3:
+            return source == 35;
+        case 4:
+            return source == 33;
+        case 5:
+            return source < 33;
+        default:
+            return false;
     }
 }
 
@@ -330,10 +336,10 @@ void Parameters::updateDestinationNames (juce::ValueTree& fxTree, int source)
 
     for (int row = 0; row < numShownRows(); ++row)
     {
-        const auto prefix = prefixFor (intProperty (*tree, keys().vtype[row]), source);
+        const auto type = intProperty (*tree, keys().vtype[row]);
 
-        if (prefix.isNotEmpty())
-            destinationNameFor (fxTree, prefix, paramCount, row);
+        if (isNamedBy (type, source))
+            destinationNameFor (fxTree, typePrefix (type), paramCount, row);
     }
 }
 

@@ -13,18 +13,6 @@ inline const juce::Identifier keywordlen { "keywordlen" };
 inline const juce::Identifier keywords { "keywords" };
 inline const juce::Identifier keywordbytes { "keywordbytes" };
 
-// The program FX aux settings the common block keeps for its slots, and a slot's report.
-inline const juce::Identifier fxbtypeaux1 { "fxbtypeaux1" };
-inline const juce::Identifier fxbtypeaux2 { "fxbtypeaux2" };
-inline const juce::Identifier fxbaux1send { "fxbaux1send" };
-inline const juce::Identifier fxbaux2send { "fxbaux2send" };
-inline const juce::Identifier prepost1 { "prepost1" };
-inline const juce::Identifier prepost2 { "prepost2" };
-inline const juce::Identifier mod1 { "mod1" };
-inline const juce::Identifier mod2 { "mod2" };
-inline const juce::Identifier fxboutput { "fxboutput" };
-inline const juce::Identifier received { "received" };
-
 // The parameter list's counts and the Program's parse marker.
 inline const juce::Identifier pnumitems { "pnumitems" };
 inline const juce::Identifier vnumitems { "vnumitems" };

@@ -1,6 +1,7 @@
 #include "ProgramLayouts.h"
 
 #include "constants/ProgramKeys.h"
+#include "effects/FxKeys.h"
 
 #include <deque>
 
@@ -9,6 +10,7 @@ namespace ProgramLayouts
 namespace
 {
     using namespace Fields;
+    using FxKeys::nameOf;
 
     constexpr auto u8 = FieldType::u8;
     constexpr auto s8 = FieldType::s8;
@@ -16,12 +18,6 @@ namespace
     constexpr auto s16 = FieldType::s16;
     constexpr auto s32 = FieldType::s32;
     constexpr auto program = TreeRole::program;
-
-    // The layout tables take keys as text; the Program's keys are pooled, so their text stays.
-    const char* nameOf (const juce::Identifier& key)
-    {
-        return key.getCharPointer().getAddress();
-    }
 
     // A flag kept as 0 or 1, set in the image for any stored value but 0.
     const ValueCodec flagBit {
@@ -170,18 +166,14 @@ const BlockLayout& progCommon2()
 
 const BlockLayout& pads()
 {
-    static const BlockLayout layout = []
-    {
-        BlockLayout l {
-            plain (u8, "padsversmaj"),
-            plain (u8, "padsversmin"),
-            plain (s32, "padsprogram"),
-            plain (s32, "padsauxfxsend"),
-            plain (s32, "padsmode"),
-        };
-        l.repeated (u8, "padskeys", 8);
-        return l;
-    }();
+    static const BlockLayout layout = BlockLayout {
+        plain (u8, "padsversmaj"),
+        plain (u8, "padsversmin"),
+        plain (s32, "padsprogram"),
+        plain (s32, "padsauxfxsend"),
+        plain (s32, "padsmode"),
+    }
+                                          .repeated (u8, "padskeys", 8);
     return layout;
 }
 

@@ -190,6 +190,26 @@ TEST_F (ParametersTest, TheRowsShowTheirDestinationsNames)
     EXPECT_EQ (block.getDescriptionLabel().getText(), "");
 }
 
+TEST_F (ParametersTest, AListOfMoreThanTheWindowsRowsShowsTheFirstOnesAndKeepsTheRest)
+{
+    ProgramImages::Parameters list;
+
+    for (int k = 0; k < 130; ++k)
+        list.vpsItems.push_back ({ 4, k, k, k });
+
+    ::Parameters block;
+    const auto image = ProgramImages::parameters (list).get();
+    parse (block, image);
+    EXPECT_TRUE (block.getRowLabel (::Parameters::numRows - 1).isVisible());
+    EXPECT_EQ (block.getValueSlider (::Parameters::numRows - 1).getValue(), 128.0);
+
+    // An item past the last row changes in the tree only.
+    const auto read = block.getTree()["vcontrol129"];
+    block.getTree().setProperty ("vcontrol129", 5, nullptr);
+    block.getTree().setProperty ("vcontrol129", read, nullptr);
+    EXPECT_EQ (hex (emitted (block)), hex (image));
+}
+
 TEST_F (ParametersTest, RowsSitWhereTheWindowPlacesThem)
 {
     ::Parameters block;
