@@ -1,5 +1,6 @@
 #include "ProgramLayouts.h"
 
+#include "ProgramBlockKeys.h"
 #include "constants/ProgramKeys.h"
 #include "effects/FxKeys.h"
 
@@ -133,7 +134,7 @@ const BlockLayout& commonHeader()
         plain (u8, nameOf (ProgramKeys::subcategory), program),
         plain (s16, nameOf (ProgramKeys::songid), program),
         plain (u8, "rechannel"),
-        plain (s16, "keywordlen"),
+        plain (s16, nameOf (ProgramBlockKeys::keywordlen)),
     };
     return layout;
 }
@@ -203,7 +204,7 @@ const BlockLayout& pad16()
 
 const BlockLayout& arpVersion()
 {
-    static const BlockLayout layout { plain (u8, "arpversmaj"), plain (u8, "arpversmin") };
+    static const BlockLayout layout { plain (u8, nameOf (ProgramBlockKeys::arpversmaj)), plain (u8, "arpversmin") };
     return layout;
 }
 
@@ -245,7 +246,7 @@ const BlockLayout& sequencerHeader()
         plain (u8, "seqdurtagmaj"),
         plain (u8, "seqdurtagmin"),
         plain (s16, "seqdurpattern"),
-        plain (s16, "seqstepseqon"),
+        plain (s16, nameOf (ProgramBlockKeys::seqstepseqon)),
         plain (s16, "seqshifttag"),
         plain (s16, "seqshiftpattern"),
     };
@@ -298,7 +299,7 @@ const BlockLayout& ccSeqHeader()
         plain (s32, "ccseqstate"),
         plain (s32, "ccseqtempo"),
         plain (s32, "ccseqbeatsperclock"),
-        plain (s32, "ccseqnumsteps"),
+        plain (s32, nameOf (ProgramBlockKeys::ccseqnumsteps)),
         plain (s32, "ccseqmididestination"),
         plain (s32, "ccseqsynctype"),
         plain (s32, "ccseqrfu1"),
