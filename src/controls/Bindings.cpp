@@ -51,6 +51,38 @@ const Binding* BindingTable::find (const juce::Identifier& key) const
     return found != rows.end() ? &found->second : nullptr;
 }
 
+Binding* BindingTable::find (const juce::Identifier& key)
+{
+    const auto found = rows.find (key);
+    return found != rows.end() ? &found->second : nullptr;
+}
+
+namespace
+{
+// Shows the row's value and runs its action; returns the value read.
+int showRow (const Binding& row, const juce::ValueTree& tree)
+{
+    const auto value = readStoredValue (tree[row.key], row.read);
+    showOnControl (row.control, value);
+
+    if (row.action != nullptr)
+        row.action (value);
+
+    return value;
+}
+} // namespace
+
+bool BindingTable::show (const juce::ValueTree& tree, const juce::Identifier& key) const
+{
+    const auto* row = find (key);
+
+    if (row == nullptr)
+        return false;
+
+    showRow (*row, tree);
+    return true;
+}
+
 bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& key, const LiveEditAddress& address) const
 {
     const auto* row = find (key);
@@ -58,16 +90,12 @@ bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& 
     if (row == nullptr)
         return false;
 
-    const auto value = readStoredValue (tree[key], row->read);
-    showOnControl (row->control, value);
-
-    if (row->action != nullptr)
-        row->action (value);
+    const auto value = showRow (*row, tree);
 
     if (row->parameter >= 0)
         sendParameterChange (address.level,
                              address.layer,
-                             address.block,
+                             row->block >= 0 ? static_cast<juce::uint8> (row->block) : address.block,
                              address.instance,
                              static_cast<juce::uint8> (row->parameter),
                              row->sentValue != nullptr ? row->sentValue (value) : value);

@@ -49,6 +49,7 @@ struct Binding
     BoundControl control;
     int parameter = -1; // the live edit's parameter; -1 sends none
     ReadAs read = ReadAs::int16;
+    int block = -1;                     // the live edit's block where it is not the address's; -1: the address's
     std::function<int (int)> sentValue; // what is sent for the value read; null: the value
     std::function<void (int)> action;   // more to do after showing, with the value read
 };
@@ -60,11 +61,16 @@ public:
     Binding& bind (const juce::Identifier& key, BoundControl control = {}, int parameter = -1, ReadAs read = ReadAs::int16);
 
     const Binding* find (const juce::Identifier& key) const;
+    Binding* find (const juce::Identifier& key);
 
     /** For a bound key: shows the tree's value on its control, runs its action and sends
         its live edit at the address (sendParameterChange drops it while the protocol is
         not ready). Returns false for a key that is not bound. */
     bool handle (const juce::ValueTree& tree, const juce::Identifier& key, const LiveEditAddress& address) const;
+
+    /** For a bound key: shows the tree's value on its control and runs its action, sending
+        nothing. Returns false for a key that is not bound. */
+    bool show (const juce::ValueTree& tree, const juce::Identifier& key) const;
 
     // Shows every bound key's value from the tree, sending nothing.
     void showAll (const juce::ValueTree& tree) const;

@@ -133,6 +133,19 @@ Field unused (int numBytes)
 {
     return { numBytes, {} };
 }
+
+Field alsoReadInto (Field field, TreeRole tree)
+{
+    const auto ownParts = field.parts;
+
+    for (auto part : ownParts)
+    {
+        part.tree = tree;
+        field.parts.push_back (notWrittenBack (part));
+    }
+
+    return field;
+}
 } // namespace Fields
 
 BlockLayout::BlockLayout (std::initializer_list<Field> fieldsToUse)

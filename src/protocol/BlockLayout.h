@@ -99,6 +99,10 @@ FieldPart notWrittenBack (FieldPart part);
 
 // Bytes that are skipped when read and written back as 0.
 Field unused (int numBytes);
+
+// The same field, its parts also stored under their keys in another tree after their own;
+// only the field's own parts are written back.
+Field alsoReadInto (Field field, TreeRole tree);
 } // namespace Fields
 
 /** A block's fields in image order, with their keys made once.

@@ -127,6 +127,40 @@ TEST (BlockLayout, AShortImageReadsZerosAndStoresLastWhatIsMarkedSo)
     t.own.removeListener (&watch);
 }
 
+TEST (BlockLayout, AFieldReadIntoASecondTreeIsWrittenBackFromItsOwn)
+{
+    const BlockLayout layout { alsoReadInto (plain (FieldType::s8, "level", TreeRole::program), TreeRole::own) };
+
+    // The second tree is stored after the first: its listener finds the first one's value.
+    struct OrderWatch : juce::ValueTree::Listener
+    {
+        explicit OrderWatch (juce::ValueTree& first)
+            : firstTree (first) {}
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { seen = firstTree["level"]; }
+        juce::ValueTree& firstTree;
+        juce::var seen;
+    };
+
+    Trees t;
+    OrderWatch watch (t.program);
+    t.own.addListener (&watch);
+    const auto image = bytesFromHex ("9C");
+    int pos = 0;
+    layout.parse (ImageView (image), pos, t.get());
+    t.own.removeListener (&watch);
+
+    EXPECT_EQ (pos, 1);
+    EXPECT_TRUE (t.program["level"].equalsWithSameType (-100));
+    EXPECT_TRUE (t.own["level"].equalsWithSameType (-100));
+    EXPECT_EQ (watch.seen, juce::var (-100));
+
+    t.own.setProperty ("level", 5, nullptr);
+    t.program.setProperty ("level", -2, nullptr);
+    std::vector<juce::uint8> out;
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "FE");
+}
+
 TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 {
     struct Case
