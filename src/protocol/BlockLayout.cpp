@@ -83,6 +83,19 @@ juce::ValueTree* treeFor (const BlockTrees& trees, const FieldPart& part)
 }
 } // namespace
 
+int byteCountOf (FieldType type)
+{
+    return byteCount (type);
+}
+
+int readFieldValue (const ImageView& image, int pos, FieldType type)
+{
+    FieldPart whole;
+    whole.numBits = byteCount (type) * 8;
+    whole.isSigned = isSignedType (type);
+    return decodePart (whole, readField (image, pos, byteCount (type)));
+}
+
 namespace Fields
 {
 Field plain (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)

@@ -78,6 +78,13 @@ enum class FieldType : juce::uint8
     s32
 };
 
+// How many bytes a field of the type takes.
+int byteCountOf (FieldType type);
+
+// The value of a field of the type at image[pos], as a plain field of that type stores it
+// (a u32 of 2^31 or more becomes negative). Bytes beyond the image read as 0.
+int readFieldValue (const ImageView& image, int pos, FieldType type);
+
 /** The builders a layout table is written with. */
 namespace Fields
 {

@@ -161,6 +161,32 @@ TEST (BlockLayout, AFieldReadIntoASecondTreeIsWrittenBackFromItsOwn)
     EXPECT_EQ (hex (out), "FE");
 }
 
+TEST (BlockLayout, ReadsSingleValuesOfEachType)
+{
+    struct Case
+    {
+        FieldType type;
+        int pos;
+        int size;
+        int value;
+    };
+
+    // A field that runs past the image's end reads zeros there.
+    const auto image = bytesFromHex ("FF FE 80 01");
+
+    for (const auto& c : { Case { FieldType::u8, 0, 1, 0xFF },
+                           Case { FieldType::s8, 0, 1, -1 },
+                           Case { FieldType::u16, 2, 2, 0x8001 },
+                           Case { FieldType::s16, 2, 2, -32767 },
+                           Case { FieldType::s16, 3, 2, 0x0100 },
+                           Case { FieldType::u32, 0, 4, static_cast<int> (0xFFFE8001u) },
+                           Case { FieldType::s32, 0, 4, static_cast<int> (0xFFFE8001u) } })
+    {
+        EXPECT_EQ (byteCountOf (c.type), c.size);
+        EXPECT_EQ (readFieldValue (ImageView (image), c.pos, c.type), c.value) << c.pos << " " << c.size;
+    }
+}
+
 TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 {
     struct Case
