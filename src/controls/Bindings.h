@@ -60,6 +60,7 @@ public:
     Binding& bind (const juce::Identifier& key, BoundControl control = {}, int parameter = -1, ReadAs read = ReadAs::int16);
 
     const Binding* find (const juce::Identifier& key) const;
+    Binding* find (const juce::Identifier& key);
 
     /** For a bound key: shows the tree's value on its control, runs its action and sends
         its live edit at the address (sendParameterChange drops it while the protocol is
@@ -105,6 +106,8 @@ struct ControlRow
     int threshold = 0;
     int parameter = -1;
     ReadAs read = ReadAs::int16;
+    float scale = 0.0f; // knobs: not 0 shows the value times the scale, with the decimals
+    int decimals = 0;
 };
 
 /** The controls a block builds from its rows, owned, with their bindings. */
