@@ -3,6 +3,8 @@
 #include "protocol/BlockLayout.h"
 #include "protocol/LiveEdit.h"
 
+#include <utility>
+
 int readStoredValue (const juce::var& stored, ReadAs read)
 {
     const auto value = storedInt (stored);
@@ -167,7 +169,9 @@ juce::Component& BoundControls::add (const ControlRow& row, juce::ValueTree* tre
         case ControlRow::Kind::slider:
         case ControlRow::Kind::hslider:
         {
-            auto dial = std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
+            auto dial = row.kind == ControlRow::Kind::knob && row.scale != 0.0f
+                            ? std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.unit, row.scale, row.decimals)
+                            : std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
             bound = dial.get();
             control = std::move (dial);
             break;

@@ -111,6 +111,8 @@ struct ControlRow
     int threshold = 0;
     int parameter = -1;
     ReadAs read = ReadAs::int16;
+    float scale = 0.0f; // knobs: not 0 shows the value times the scale, with the decimals
+    int decimals = 0;
 };
 
 /** The controls a block builds from its rows, owned, with their bindings. */

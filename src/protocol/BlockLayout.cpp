@@ -25,6 +25,13 @@ const ValueCodec invertedBit {
     [] (int stored)
     { return stored == 0 ? 1u : 0u; }
 };
+
+const ValueCodec nonZeroBit {
+    [] (juce::uint32 bits)
+    { return static_cast<int> (bits & 1u); },
+    [] (int stored)
+    { return stored != 0 ? 1u : 0u; }
+};
 } // namespace Codecs
 
 namespace
@@ -76,10 +83,43 @@ void pushField (std::vector<juce::uint8>& out, int numBytes, juce::uint32 bits)
         out.push_back (static_cast<juce::uint8> (bits >> shift));
 }
 
+juce::ValueTree* validTree (const BlockTrees& trees, TreeRole role)
+{
+    auto* tree = trees.get (role);
+    return tree != nullptr && tree->isValid() ? tree : nullptr;
+}
+
 juce::ValueTree* treeFor (const BlockTrees& trees, const FieldPart& part)
 {
-    auto* tree = trees.get (part.tree);
-    return tree != nullptr && tree->isValid() ? tree : nullptr;
+    return validTree (trees, part.tree);
+}
+
+// What a part kept relative to another key adds to its bits; computed wide, so no value
+// of the other key can overflow it.
+juce::int64 offsetOf (const FieldPart& part, const BlockTrees& trees)
+{
+    if (part.offsetFactor == 0)
+        return 0;
+
+    const auto* tree = validTree (trees, part.offsetTree);
+    const auto other = tree != nullptr ? storedInt (tree->getProperty (part.offsetKey)) : 0;
+    return static_cast<juce::int64> (part.offsetFactor) * other;
+}
+
+juce::uint32 encodeValue (const FieldPart& part, int value)
+{
+    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
+    return (bits & maskOf (part.numBits)) << part.shift;
+}
+
+void storePart (const FieldPart& part, juce::ValueTree& tree, juce::uint32 fieldBits, const BlockTrees& trees)
+{
+    const auto value = static_cast<int> (static_cast<juce::uint32> (decodePart (part, fieldBits) + offsetOf (part, trees)));
+
+    if (part.storedAfterZero)
+        tree.setProperty (part.key, 0, nullptr);
+
+    tree.setProperty (part.key, value, nullptr);
 }
 } // namespace
 
@@ -100,14 +140,18 @@ namespace Fields
 {
 Field plain (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
 {
-    const auto numBytes = byteCount (type);
+    return { byteCount (type), { whole (type, key, tree, codec) } };
+}
+
+FieldPart whole (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
+{
     FieldPart part;
     part.key = key;
     part.tree = tree;
-    part.numBits = numBytes * 8;
+    part.numBits = byteCount (type) * 8;
     part.isSigned = isSignedType (type);
     part.codec = codec;
-    return { numBytes, { part } };
+    return part;
 }
 
 Field split (FieldType type, std::initializer_list<FieldPart> parts)
@@ -139,6 +183,26 @@ FieldPart bits (int shift, int numBits, const char* key, TreeRole tree)
 FieldPart notWrittenBack (FieldPart part)
 {
     part.emitted = false;
+    return part;
+}
+
+FieldPart writtenOnly (FieldPart part)
+{
+    part.parsed = false;
+    return part;
+}
+
+FieldPart storedAfterZero (FieldPart part)
+{
+    part.storedAfterZero = true;
+    return part;
+}
+
+FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor)
+{
+    part.offsetKey = key;
+    part.offsetTree = tree;
+    part.offsetFactor = factor;
     return part;
 }
 
@@ -226,9 +290,7 @@ int decodePart (const FieldPart& part, juce::uint32 fieldBits)
 
 juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
 {
-    const auto value = storedInt (stored);
-    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
-    return (bits & maskOf (part.numBits)) << part.shift;
+    return encodeValue (part, storedInt (stored));
 }
 
 void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& trees) const
@@ -236,8 +298,8 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
     struct Deferred
     {
         juce::ValueTree* tree;
-        const juce::Identifier* key;
-        int value;
+        const FieldPart* part;
+        juce::uint32 fieldBits;
     };
 
     std::vector<Deferred> deferred;
@@ -251,22 +313,20 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
         {
             auto* tree = treeFor (trees, part);
 
-            if (tree == nullptr)
+            if (tree == nullptr || ! part.parsed)
                 continue;
 
-            const auto value = decodePart (part, fieldBits);
-
             if (part.storedLast)
-                deferred.push_back ({ tree, &part.key, value });
+                deferred.push_back ({ tree, &part, fieldBits });
             else
-                tree->setProperty (part.key, value, nullptr);
+                storePart (part, *tree, fieldBits, trees);
         }
 
         at += field.numBytes;
     }
 
     for (const auto& d : deferred)
-        d.tree->setProperty (*d.key, d.value, nullptr);
+        storePart (*d.part, *d.tree, d.fieldBits, trees);
 
     pos = at;
 }
@@ -283,7 +343,8 @@ void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) 
                 continue;
 
             const auto* tree = treeFor (trees, part);
-            fieldBits |= encodePart (part, tree != nullptr ? tree->getProperty (part.key) : juce::var());
+            const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
+            fieldBits |= encodeValue (part, static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees))));
         }
 
         pushField (out, field.numBytes, fieldBits);

@@ -47,6 +47,9 @@ namespace Codecs
 {
 // A one-bit flag kept as 1 when the bit is clear.
 extern const ValueCodec invertedBit;
+
+// A one-bit flag set by any stored value but 0.
+extern const ValueCodec nonZeroBit;
 } // namespace Codecs
 
 /** One part of a field: some of its bits, kept under one key. */
@@ -60,6 +63,14 @@ struct FieldPart
     const ValueCodec* codec = nullptr; // null: the bits as a number, signed or not
     bool emitted = true;               // false: read into the tree but never written back
     bool storedLast = false;           // stored after every other field of the block
+    bool parsed = true;                // false: written from the tree but never read into it
+    bool storedAfterZero = false;      // set to 0 first, so that every value but 0 notifies
+
+    // A part kept relative to another key: offsetFactor times that key's value (read when the
+    // part is stored or written) is added to the bits read and taken off before writing.
+    juce::Identifier offsetKey;
+    TreeRole offsetTree = TreeRole::own;
+    int offsetFactor = 0;
 };
 
 struct Field
@@ -94,6 +105,9 @@ Field plain (FieldType type, const char* key, TreeRole tree = TreeRole::own, con
 // A field whose bits go into the given parts (each part says its key, tree, shift and width).
 Field split (FieldType type, std::initializer_list<FieldPart> parts);
 
+// All the bits of a field of that type as one part of a split field.
+FieldPart whole (FieldType type, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
+
 // One bit of a split field; flags bytes are written as one split of these.
 FieldPart bit (int shift, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
 
@@ -103,6 +117,18 @@ FieldPart bits (int shift, int numBits, const char* key, TreeRole tree = TreeRol
 // The same part, read into the tree but never written back (its bits are written as 0
 // unless another part of the field writes them).
 FieldPart notWrittenBack (FieldPart part);
+
+// The same part, written from the tree but never read into it: a value whose bits are read
+// elsewhere (a number whose high and low bytes lie apart).
+FieldPart writtenOnly (FieldPart part);
+
+// The same part, set to 0 before each value is stored: listeners hear every received value
+// but 0 as a change, even one equal to what the tree held.
+FieldPart storedAfterZero (FieldPart part);
+
+// The same part, kept as its bits plus factor times the value of another key (a pitch kept
+// relative to a shift, a number whose high byte came before).
+FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor);
 
 // Bytes that are skipped when read and written back as 0.
 Field unused (int numBytes);
