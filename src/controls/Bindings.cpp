@@ -3,6 +3,8 @@
 #include "protocol/BlockLayout.h"
 #include "protocol/LiveEdit.h"
 
+#include <utility>
+
 int readStoredValue (const juce::var& stored, ReadAs read)
 {
     const auto value = storedInt (stored);
@@ -49,6 +51,11 @@ const Binding* BindingTable::find (const juce::Identifier& key) const
 {
     const auto found = rows.find (key);
     return found != rows.end() ? &found->second : nullptr;
+}
+
+Binding* BindingTable::find (const juce::Identifier& key)
+{
+    return const_cast<Binding*> (std::as_const (*this).find (key));
 }
 
 bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& key, const LiveEditAddress& address) const

@@ -61,6 +61,9 @@ public:
 
     const Binding* find (const juce::Identifier& key) const;
 
+    // A row to add a sent-value rule or an action to after its control was built.
+    Binding* find (const juce::Identifier& key);
+
     /** For a bound key: shows the tree's value on its control, runs its action and sends
         its live edit at the address (sendParameterChange drops it while the protocol is
         not ready). Returns false for a key that is not bound. */
