@@ -3,8 +3,6 @@
 #include "protocol/BlockLayout.h"
 #include "protocol/LiveEdit.h"
 
-#include <utility>
-
 int readStoredValue (const juce::var& stored, ReadAs read)
 {
     const auto value = storedInt (stored);

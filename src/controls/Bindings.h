@@ -61,6 +61,8 @@ public:
     Binding& bind (const juce::Identifier& key, BoundControl control = {}, int parameter = -1, ReadAs read = ReadAs::int16);
 
     const Binding* find (const juce::Identifier& key) const;
+
+    // A row to add a sent-value rule or an action to after its control was built.
     Binding* find (const juce::Identifier& key);
 
     /** For a bound key: shows the tree's value on its control, runs its action and sends
