@@ -29,7 +29,8 @@ public:
     ~FXB() override;
 
     /** The object that the replies to this slot's chain requests go to (the Program), which
-        hands the name to setBlockDepName() and the data to getChainData(). */
+        hands the name to setBlockDepName() and the data to getChainData(). Until one is
+        given they go to the object that is current when a request is queued. */
     void setRequester (KObjectProtocol* objectTakingReplies);
 
     void parseMyObject (const ImageView& image, int& pos) override;

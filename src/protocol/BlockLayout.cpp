@@ -25,6 +25,13 @@ const ValueCodec invertedBit {
     [] (int stored)
     { return stored == 0 ? 1u : 0u; }
 };
+
+const ValueCodec nonZeroBit {
+    [] (juce::uint32 bits)
+    { return static_cast<int> (bits & 1u); },
+    [] (int stored)
+    { return stored != 0 ? 1u : 0u; }
+};
 } // namespace Codecs
 
 namespace
@@ -76,10 +83,43 @@ void pushField (std::vector<juce::uint8>& out, int numBytes, juce::uint32 bits)
         out.push_back (static_cast<juce::uint8> (bits >> shift));
 }
 
+juce::ValueTree* validTree (const BlockTrees& trees, TreeRole role)
+{
+    auto* tree = trees.get (role);
+    return tree != nullptr && tree->isValid() ? tree : nullptr;
+}
+
 juce::ValueTree* treeFor (const BlockTrees& trees, const FieldPart& part)
 {
-    auto* tree = trees.get (part.tree);
-    return tree != nullptr && tree->isValid() ? tree : nullptr;
+    return validTree (trees, part.tree);
+}
+
+// What a part kept relative to another key adds to its bits; computed wide, so no value
+// of the other key can overflow it.
+juce::int64 offsetOf (const FieldPart& part, const BlockTrees& trees)
+{
+    if (part.offsetFactor == 0)
+        return 0;
+
+    const auto* tree = validTree (trees, part.offsetTree);
+    const auto other = tree != nullptr ? storedInt (tree->getProperty (part.offsetKey)) : 0;
+    return static_cast<juce::int64> (part.offsetFactor) * other;
+}
+
+juce::uint32 encodeValue (const FieldPart& part, int value)
+{
+    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
+    return (bits & maskOf (part.numBits)) << part.shift;
+}
+
+void storePart (const FieldPart& part, juce::ValueTree& tree, juce::uint32 fieldBits, const BlockTrees& trees)
+{
+    const auto value = static_cast<int> (static_cast<juce::uint32> (decodePart (part, fieldBits) + offsetOf (part, trees)));
+
+    if (part.storedAfterZero)
+        tree.setProperty (part.key, 0, nullptr);
+
+    tree.setProperty (part.key, value, nullptr);
 }
 } // namespace
 
@@ -100,14 +140,18 @@ namespace Fields
 {
 Field plain (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
 {
-    const auto numBytes = byteCount (type);
+    return { byteCount (type), { whole (type, key, tree, codec) } };
+}
+
+FieldPart whole (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
+{
     FieldPart part;
     part.key = key;
     part.tree = tree;
-    part.numBits = numBytes * 8;
+    part.numBits = byteCount (type) * 8;
     part.isSigned = isSignedType (type);
     part.codec = codec;
-    return { numBytes, { part } };
+    return part;
 }
 
 Field split (FieldType type, std::initializer_list<FieldPart> parts)
@@ -142,9 +186,42 @@ FieldPart notWrittenBack (FieldPart part)
     return part;
 }
 
+FieldPart writtenOnly (FieldPart part)
+{
+    part.parsed = false;
+    return part;
+}
+
+FieldPart storedAfterZero (FieldPart part)
+{
+    part.storedAfterZero = true;
+    return part;
+}
+
+FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor)
+{
+    part.offsetKey = key;
+    part.offsetTree = tree;
+    part.offsetFactor = factor;
+    return part;
+}
+
 Field unused (int numBytes)
 {
     return { numBytes, {} };
+}
+
+Field alsoReadInto (Field field, TreeRole tree)
+{
+    const auto ownParts = field.parts;
+
+    for (auto part : ownParts)
+    {
+        part.tree = tree;
+        field.parts.push_back (notWrittenBack (part));
+    }
+
+    return field;
 }
 
 Field keepingBits (Field field, const char* bitsKey)
@@ -242,14 +319,14 @@ int decodePart (const FieldPart& part, juce::uint32 fieldBits)
 namespace
 {
 // The part's bits as they were read, while its stored value is still the one they read as.
-bool keptBitsStillShown (const FieldPart& part, const BlockTrees& trees, const juce::var& stored, juce::uint32& bits)
+bool keptBitsStillShown (const FieldPart& part, const BlockTrees& trees, int value, juce::uint32& bits)
 {
     if (! part.keptBitsKey.isValid() || trees.own == nullptr || ! trees.own->hasProperty (part.keptBitsKey))
         return false;
 
     const auto kept = static_cast<juce::uint32> (storedInt (trees.own->getProperty (part.keptBitsKey))) & maskOf (part.numBits);
 
-    if (decodePart (part, kept << part.shift) != storedInt (stored))
+    if (decodePart (part, kept << part.shift) != value)
         return false;
 
     bits = kept << part.shift;
@@ -259,9 +336,7 @@ bool keptBitsStillShown (const FieldPart& part, const BlockTrees& trees, const j
 
 juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
 {
-    const auto value = storedInt (stored);
-    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
-    return (bits & maskOf (part.numBits)) << part.shift;
+    return encodeValue (part, storedInt (stored));
 }
 
 void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& trees) const
@@ -269,8 +344,8 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
     struct Deferred
     {
         juce::ValueTree* tree;
-        const juce::Identifier* key;
-        int value;
+        const FieldPart* part;
+        juce::uint32 fieldBits;
     };
 
     std::vector<Deferred> deferred;
@@ -284,25 +359,23 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
         {
             auto* tree = treeFor (trees, part);
 
-            if (tree == nullptr)
+            if (tree == nullptr || ! part.parsed)
                 continue;
-
-            const auto value = decodePart (part, fieldBits);
 
             if (part.keptBitsKey.isValid() && trees.own != nullptr)
                 trees.own->setProperty (part.keptBitsKey, static_cast<int> ((fieldBits >> part.shift) & maskOf (part.numBits)), nullptr);
 
             if (part.storedLast)
-                deferred.push_back ({ tree, &part.key, value });
+                deferred.push_back ({ tree, &part, fieldBits });
             else
-                tree->setProperty (part.key, value, nullptr);
+                storePart (part, *tree, fieldBits, trees);
         }
 
         at += field.numBytes;
     }
 
     for (const auto& d : deferred)
-        d.tree->setProperty (*d.key, d.value, nullptr);
+        storePart (*d.part, *d.tree, d.fieldBits, trees);
 
     pos = at;
 }
@@ -319,9 +392,10 @@ void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) 
                 continue;
 
             const auto* tree = treeFor (trees, part);
-            const auto stored = tree != nullptr ? tree->getProperty (part.key) : juce::var();
+            const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
+            const auto value = static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees)));
             juce::uint32 bits = 0;
-            fieldBits |= keptBitsStillShown (part, trees, stored, bits) ? bits : encodePart (part, stored);
+            fieldBits |= keptBitsStillShown (part, trees, value, bits) ? bits : encodeValue (part, value);
         }
 
         pushField (out, field.numBytes, fieldBits);

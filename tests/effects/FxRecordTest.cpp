@@ -1,5 +1,7 @@
 #include "FxTestSupport.h"
 
+#include "effects/FxLayouts.h"
+
 #include <map>
 
 namespace
@@ -67,7 +69,7 @@ TEST_F (FxRecordTest, EachSlotKindKeepsEachFieldInItsTreeAndWritesItBack)
         protocolReady = false;
         fxb->parseMyObject (ImageView (image.get()), pos);
 
-        EXPECT_EQ (pos, 17);
+        EXPECT_EQ (pos, 5 + FxLayouts::recordSize);
         EXPECT_EQ (recordKeysOf (fxb->getTree()), c.own);
         EXPECT_EQ (recordKeysOf (owner), c.owner);
         EXPECT_EQ (hex (emitted (*fxb)), hex (sampleRecord.bytes()));

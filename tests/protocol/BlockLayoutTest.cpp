@@ -127,6 +127,40 @@ TEST (BlockLayout, AShortImageReadsZerosAndStoresLastWhatIsMarkedSo)
     t.own.removeListener (&watch);
 }
 
+TEST (BlockLayout, AFieldReadIntoASecondTreeIsWrittenBackFromItsOwn)
+{
+    const BlockLayout layout { alsoReadInto (plain (FieldType::s8, "level", TreeRole::program), TreeRole::own) };
+
+    // The second tree is stored after the first: its listener finds the first one's value.
+    struct OrderWatch : juce::ValueTree::Listener
+    {
+        explicit OrderWatch (juce::ValueTree& first)
+            : firstTree (first) {}
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { seen = firstTree["level"]; }
+        juce::ValueTree& firstTree;
+        juce::var seen;
+    };
+
+    Trees t;
+    OrderWatch watch (t.program);
+    t.own.addListener (&watch);
+    const auto image = bytesFromHex ("9C");
+    int pos = 0;
+    layout.parse (ImageView (image), pos, t.get());
+    t.own.removeListener (&watch);
+
+    EXPECT_EQ (pos, 1);
+    EXPECT_TRUE (t.program["level"].equalsWithSameType (-100));
+    EXPECT_TRUE (t.own["level"].equalsWithSameType (-100));
+    EXPECT_EQ (watch.seen, juce::var (-100));
+
+    t.own.setProperty ("level", 5, nullptr);
+    t.program.setProperty ("level", -2, nullptr);
+    std::vector<juce::uint8> out;
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "FE");
+}
+
 TEST (BlockLayout, ReadsSingleValuesOfEachType)
 {
     struct Case
@@ -151,6 +185,64 @@ TEST (BlockLayout, ReadsSingleValuesOfEachType)
         EXPECT_EQ (byteCountOf (c.type), c.size);
         EXPECT_EQ (readFieldValue (ImageView (image), c.pos, c.type), c.value) << c.pos << " " << c.size;
     }
+}
+
+TEST (BlockLayout, KeepsPartsRelativeToOtherKeysAndSpreadOverFields)
+{
+    // A number whose high byte comes first and low byte last, a note kept relative to a
+    // shift and a flag set by any value but 0.
+    static const ValueCodec highByte {
+        [] (juce::uint32 bits)
+        { return static_cast<int> (bits << 8); },
+        [] (int stored)
+        { return static_cast<juce::uint32> (stored >> 8); }
+    };
+    const BlockLayout layout {
+        split (FieldType::u8, { notWrittenBack (bits (0, 8, "high")), writtenOnly (whole (FieldType::u8, "number", TreeRole::own, &highByte)) }),
+        plain (FieldType::s8, "shift", TreeRole::owner),
+        split (FieldType::s8, { offsetBy (whole (FieldType::s8, "note", TreeRole::program), "shift", TreeRole::owner, -1) }),
+        split (FieldType::u8, { bit (2, "flag", TreeRole::own, &Codecs::nonZeroBit) }),
+        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, "number"), "high", TreeRole::own, 256)) }),
+    };
+
+    struct NumberWatch : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& t, const juce::Identifier& key) override
+        {
+            if (key == juce::Identifier ("number"))
+                seen.add (t[key]);
+        }
+        juce::Array<juce::var> seen;
+    } watch;
+
+    Trees t;
+    t.own.addListener (&watch);
+    const auto image = bytesFromHex ("12 05 80 04 34");
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        int pos = 0;
+        layout.parse (ImageView (image), pos, t.get());
+        EXPECT_EQ (pos, 5);
+    }
+
+    // Every received number reaches the listeners, also when it equals the one held.
+    EXPECT_EQ (watch.seen, juce::Array<juce::var> ({ 0, 0x1234, 0, 0x1234 }));
+    EXPECT_EQ (t.program["note"], juce::var (-133));
+    EXPECT_EQ (t.own["flag"], juce::var (1));
+    t.own.removeListener (&watch);
+
+    std::vector<juce::uint8> out;
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "12 05 80 04 34");
+
+    t.owner.setProperty ("shift", -2.0, nullptr);
+    t.program.setProperty ("note", 10.0, nullptr);
+    t.own.setProperty ("number", 0x2345, nullptr);
+    t.own.setProperty ("flag", 7, nullptr);
+    out.clear();
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "23 FE 08 04 45");
 }
 
 TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
