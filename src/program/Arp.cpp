@@ -1,28 +1,33 @@
 #include "Arp.h"
 
-#include "IndexedKeys.h"
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
+#include "layer/IndexedKeys.h"
+
+#include <deque>
 
 namespace
 {
+// The keys of one sequencer row that the code reads beyond its layout.
 struct RowKeys
 {
-    juce::Identifier unkmaj, numSteps;
-    IndexedKeys steps;
+    explicit RowKeys (const juce::String& name)
+        : unkmaj (name + "arprowunkmaj"), numSteps (name + "arpwownsteps"), steps ((name + "arprowvalue").toRawUTF8())
+    {
+    }
+
+    const juce::Identifier unkmaj, numSteps;
+    const IndexedKeys steps;
 };
 
-RowKeys& rowKeys (int row)
+const RowKeys& rowKeys (int row)
 {
-    static auto keys = []
+    static const auto keys = []
     {
-        std::vector<RowKeys> made;
+        std::deque<RowKeys> made;
 
         for (int r = 0; r < ProgramLayouts::numSequencerRows; ++r)
-        {
-            const juce::String name (ProgramLayouts::sequencerRowName (r));
-            made.push_back ({ name + "arprowunkmaj", name + "arpwownsteps", IndexedKeys (name + "arprowvalue") });
-        }
+            made.emplace_back (ProgramLayouts::sequencerRowName (r));
 
         return made;
     }();
@@ -103,7 +108,7 @@ void Arp::emitSequencer (std::vector<juce::uint8>& out)
 
 void Arp::parseSeqRow (const ImageView& image, int& pos, int row)
 {
-    auto& keys = rowKeys (row);
+    const auto& keys = rowKeys (row);
     ProgramLayouts::sequencerRow (row).parse (image, pos, getTrees());
 
     const auto count = intProperty (*tree, keys.numSteps);
@@ -125,7 +130,7 @@ void Arp::parseSeqRow (const ImageView& image, int& pos, int row)
 
 void Arp::emitSeqRow (std::vector<juce::uint8>& out, int row)
 {
-    auto& keys = rowKeys (row);
+    const auto& keys = rowKeys (row);
     ProgramLayouts::sequencerRow (row).emit (out, getTrees());
 
     const auto numSteps = intProperty (*tree, keys.numSteps) & 0xFFFF;

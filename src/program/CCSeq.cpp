@@ -1,21 +1,23 @@
 #include "CCSeq.h"
 
-#include "IndexedKeys.h"
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
+#include "layer/IndexedKeys.h"
+
+#include <deque>
 
 namespace
 {
 constexpr int stepSize = 4;
 
-IndexedKeys& stepKeys (int row)
+const IndexedKeys& stepKeys (int row)
 {
-    static auto keys = []
+    static const auto keys = []
     {
-        std::vector<IndexedKeys> made;
+        std::deque<IndexedKeys> made;
 
         for (int r = 0; r < ProgramLayouts::numCcSeqRows; ++r)
-            made.emplace_back ("ccrowstep" + juce::String (r) + "step");
+            made.emplace_back (("ccrowstep" + juce::String (r) + "step").toRawUTF8());
 
         return made;
     }();
@@ -60,7 +62,7 @@ int CCSeq::parseCcRow (const ImageView& image, int pos, int row)
     ProgramLayouts::ccSeqRow (row).parse (image, pos, getTrees());
 
     const auto count = numSteps();
-    auto& keys = stepKeys (row);
+    const auto& keys = stepKeys (row);
 
     for (int step = 0; step < count; ++step)
         tree->setProperty (keys[step], static_cast<int> (readInt32 (image, pos + step * stepSize)), nullptr);
@@ -73,7 +75,7 @@ void CCSeq::emitCcRow (std::vector<juce::uint8>& out, int row)
     ProgramLayouts::ccSeqRow (row).emit (out, getTrees());
 
     const auto count = numSteps();
-    auto& keys = stepKeys (row);
+    const auto& keys = stepKeys (row);
 
     for (int step = 0; step < count; ++step)
         pushInt32 (out, storedInt (tree->getProperty (keys[step])));

@@ -1,6 +1,5 @@
 #include "Parameters.h"
 
-#include "IndexedKeys.h"
 #include "ModSourceUpdate.h"
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
@@ -8,7 +7,9 @@
 #include "constants/Tables.h"
 #include "controls/QuietValue.h"
 #include "effects/FxKeys.h"
+#include "layer/IndexedKeys.h"
 
+#include <deque>
 #include <limits>
 
 namespace
@@ -36,7 +37,7 @@ struct ItemKeys
     IndexedKeys& extra (int item)
     {
         while (static_cast<int> (extras.size()) <= item)
-            extras.emplace_back ("extra" + juce::String (static_cast<int> (extras.size())) + "pos");
+            extras.emplace_back (("extra" + juce::String (static_cast<int> (extras.size())) + "pos").toRawUTF8());
 
         return extras[static_cast<std::size_t> (item)];
     }
