@@ -2,8 +2,8 @@
 
 #include "KMenu.h"
 #include "KSetup.h"
-#include "KViewPort.h"
-#include "ObjectWindow.h"
+#include "controls/KViewPort.h"
+#include "controls/ObjectWindow.h"
 #include "protocol/KObject.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>

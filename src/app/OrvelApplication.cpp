@@ -1,7 +1,7 @@
 #include "OrvelApplication.h"
 
 #include "KurzweilOrvel.h"
-#include "ObjectWindow.h"
+#include "controls/ObjectWindow.h"
 
 void OrvelApplication::initialise (const juce::String&)
 {

@@ -6,6 +6,9 @@
    section all read or write some of them, so they are declared here, below all of those. */
 namespace ProgramKeys
 {
+// The image's own header: its three characters (with the bytes they were read from) and versions.
+inline const juce::Identifier progheader { "progheader" };
+inline const juce::Identifier progheaderbytes { "progheaderbytes" };
 inline const juce::Identifier programversmaj { "programversmaj" };
 inline const juce::Identifier programversmin { "programversmin" };
 inline const juce::Identifier numlayers { "numlayers" };
@@ -46,4 +49,8 @@ inline const juce::Identifier tuningmap { "tuningmap" };
 inline const juce::Identifier pad16control { "pad16control" };
 inline const juce::Identifier pad16program { "pad16program" };
 inline const juce::Identifier pad16channel { "pad16channel" };
+
+// A layer editor asks for its neighbour's window: layer index x 32 + page, -1 between clicks.
+inline const juce::Identifier previouslayer { "previouslayer" };
+inline const juce::Identifier nextlayer { "nextlayer" };
 } // namespace ProgramKeys

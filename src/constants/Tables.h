@@ -117,3 +117,7 @@ extern const std::vector<juce::String> lfoRateLabels;
 extern const std::vector<juce::String> keyTrackCentsLabels;
 extern const std::vector<juce::String> widthOctaveLabels;
 extern const std::vector<juce::String> widthVelTrackLabels;
+
+// The organ's tone leakage as it is sent live, by the stored step 0 to 152: rising from 0 to
+// 127, not evenly, as the instrument takes it.
+extern const std::vector<int> toneLeakSteps;

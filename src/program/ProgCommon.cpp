@@ -9,6 +9,9 @@ namespace
 {
 constexpr int comheaderLength = 3;
 
+// The Prog block's layer count follows its versions, tag and format.
+constexpr int progLayerCountOffset = 4;
+
 // A program FX slot reports its chain as slot + 1; the Program tells them from its layers'
 // (1 to 32) as 33 to 35.
 constexpr int programFxReceivedOffset = 32;
@@ -88,10 +91,8 @@ void ProgCommon::parseMyObject (const ImageView& image, int& pos)
     pos += comheaderLength;
     ProgramLayouts::commonHeader().parse (image, pos, getTrees());
 
-    // The keyword field is as long as its count says, and no longer than the image; a count
-    // of 0 or less has no field at all. Its last byte ends the text.
     const auto count = storedInt ((*tree)[ProgramBlockKeys::keywordlen]);
-    const auto length = juce::jmax (0, ProgramLayouts::entriesThatFit (count, image, pos, 1));
+    const auto length = keywordFieldLength (image, pos, count);
 
     if (count > 0 && length != count)
         tree->setProperty (ProgramBlockKeys::keywordlen, length, nullptr);
@@ -100,6 +101,21 @@ void ProgCommon::parseMyObject (const ImageView& image, int& pos)
     pos += length;
 
     prog->parseMyObject (image, pos);
+}
+
+// The keyword field is as long as its count says, and no longer than the image; a count of
+// 0 or less has no field at all. Its last byte ends the text.
+int ProgCommon::keywordFieldLength (const ImageView& image, int keywordPos, int count)
+{
+    return juce::jmax (0, ProgramLayouts::entriesThatFit (count, image, keywordPos, 1));
+}
+
+int ProgCommon::layerCountOf (const ImageView& image, int commonPos)
+{
+    const auto keywordPos = commonPos + comheaderLength + ProgramLayouts::commonHeader().size();
+    const auto count = readFieldValue (image, keywordPos - byteCountOf (FieldType::s16), FieldType::s16);
+    const auto progPos = keywordPos + keywordFieldLength (image, keywordPos, count);
+    return image.byteAt (progPos + progLayerCountOffset);
 }
 
 void ProgCommon::emitMyObject (std::vector<juce::uint8>& out)

@@ -36,6 +36,11 @@ public:
     void parseProgramFx (const ImageView& image, int& pos);
     void emitProgramFx (std::vector<juce::uint8>& out);
 
+    /** The layer count of the Prog block in an image whose common block starts at
+        commonPos, found as this block's parse finds the Prog block: after a keyword field as
+        long as its count and the image allow. */
+    static int layerCountOf (const ImageView& image, int commonPos);
+
     Prog& getProg() noexcept { return *prog; }
     FXB& getFxSlot (int slot) { return *fxSlots[static_cast<std::size_t> (slot)]; }
 
@@ -48,6 +53,7 @@ private:
     int outputAndTypes() const;
     int prePostAndSend (const juce::Identifier& prePost, const juce::Identifier& send) const;
     void passReceivedOn (int value);
+    static int keywordFieldLength (const ImageView& image, int keywordPos, int count);
 
     // Destroyed in reverse: the Prog block first, then slots 2, 1 and 0.
     juce::ValueTree* programTree;

@@ -89,6 +89,17 @@ bool KObjectProtocol::replyAnswersQueuedRequest() const
     return awaited != nullptr && (receiveMode != RequestMode::User || awaited->mode == RequestMode::Dependent);
 }
 
+void KObjectProtocol::reportRefusedRequest() const
+{
+    if (const auto* awaited = awaitedRequest())
+    {
+        const auto refused = *awaited;
+
+        if (auto* requester = refused.requester.get(); requester != nullptr && refused.mode == RequestMode::Dependent)
+            requester->requestRefused (refused);
+    }
+}
+
 void KObjectProtocol::setFailed()
 {
     getObjectTree().setProperty (ObjectKeys::dnak, 1, nullptr);
@@ -119,6 +130,8 @@ void KObjectProtocol::handleInfoReply (const juce::uint8* d, int n, int fields)
         {
             if (! replyAnswersQueuedRequest())
                 setFailed();
+            else
+                reportRefusedRequest();
 
             sendNextRequest();
             return;
@@ -185,6 +198,7 @@ void KObjectProtocol::handleDnak()
 
     if (receiveMode == RequestMode::Dependent || replyAnswersQueuedRequest())
     {
+        reportRefusedRequest();
         receiveMode = RequestMode::User;
         sendNextRequest();
         return;

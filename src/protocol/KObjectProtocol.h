@@ -26,6 +26,10 @@ public:
     virtual void emitMyObject (std::vector<juce::uint8>& out) = 0;
     virtual void setDepName (juce::String name) = 0;
 
+    /** A dependent request this object queued was refused (a Dnak, or an InfoReply of
+        another type), so its data will not come. */
+    virtual void requestRefused (const ObjectRequest& request) { juce::ignoreUnused (request); }
+
     // Receiving.
     void requestObject();
     void requestObjectData (int type, int number);
@@ -68,6 +72,7 @@ protected:
 private:
     KObjectProtocol* replyTarget() const;
     bool replyAnswersQueuedRequest() const;
+    void reportRefusedRequest() const;
     void setFailed();
 
     std::optional<juce::MidiDeviceInfo> connectedInput;

@@ -299,3 +299,20 @@ TEST (ValueScales, numericScalesRiseFromEntryToEntry)
         }
     }
 }
+
+// The leakage steps rise by at most one from step to step, so a value dropped or doubled
+// while copying shows as a jump.
+TEST (ValueScales, toneLeakStepsRiseFromZeroTo127)
+{
+    ASSERT_EQ (toneLeakSteps.size(), 153u);
+    EXPECT_EQ (toneLeakSteps.front(), 0);
+    EXPECT_EQ (toneLeakSteps[7], 6);
+    EXPECT_EQ (toneLeakSteps[76], 64);
+    EXPECT_EQ (toneLeakSteps.back(), 127);
+
+    for (size_t t = 1; t < toneLeakSteps.size(); ++t)
+    {
+        const auto rise = toneLeakSteps[t] - toneLeakSteps[t - 1];
+        EXPECT_TRUE (rise == 0 || rise == 1) << t;
+    }
+}

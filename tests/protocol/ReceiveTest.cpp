@@ -299,3 +299,38 @@ TEST_F (ReceiveTest, dackAndUnknownCommandsSendNothingWhileIdle)
     EXPECT_TRUE (sentSysEx().empty());
     EXPECT_EQ (commandOf (Replies::dack()), 0x02);
 }
+
+// The requester learns which dependent request was refused, so the part that waits for its
+// data can stop waiting; a refused name arrives as "Not found" instead.
+TEST_F (ReceiveTest, refusedDependentRequestsAreReportedToTheirRequester)
+{
+    struct Requester : TestObject
+    {
+        Requester()
+            : TestObject (ObjectType::Program) {}
+
+        void requestRefused (const ObjectRequest& request) override { refused.push_back ({ request.type, request.number }); }
+
+        std::vector<std::pair<int, int>> refused;
+    };
+
+    Requester requester;
+    requester.makeCurrent();
+    queueDependentRequest (0, ObjectType::FxChain);
+    queueDependentRequest (7, ObjectType::FxChain);
+    queueNameRequest (5, ObjectType::Keymap);
+    queueDependentRequest (28, ObjectType::Algorithm);
+    program.makeCurrent();
+
+    deliver (receiver, Replies::dnak());
+    deliver (receiver, Replies::infoReply (ObjectType::PressureMap, 7, 8, "Odd"));
+    deliver (receiver, Replies::dnak());
+    deliver (receiver, Replies::infoReply (ObjectType::Algorithm, 28, 8, "Alg 28"));
+    deliver (receiver, Replies::dnak());
+
+    const std::vector<std::pair<int, int>> expected { { ObjectType::FxChain, 0 }, { ObjectType::FxChain, 7 }, { ObjectType::Algorithm, 28 } };
+    EXPECT_EQ (requester.refused, expected);
+    EXPECT_EQ (requester.depNames, std::vector<juce::String> { "Not found" });
+    EXPECT_EQ (dnakOnReceiver(), 0);
+    EXPECT_TRUE (requestLineIdle);
+}
