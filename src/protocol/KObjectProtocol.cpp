@@ -1,11 +1,11 @@
 #include "KObjectProtocol.h"
 
-#include "Diagnostics.h"
 #include "Identification.h"
 #include "LiveEdit.h"
 #include "ObjectKeys.h"
 #include "RequestQueue.h"
 #include "constants/LabelLists.h"
+#include "diagnostics/Diagnostics.h"
 
 KObjectProtocol::KObjectProtocol()
 {
