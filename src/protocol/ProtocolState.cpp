@@ -1,5 +1,8 @@
 #include "ProtocolState.h"
 
+#include "LiveEdit.h"
+#include "RequestQueue.h"
+
 KObjectProtocol* currentObject = nullptr;
 int currentObjectType = ObjectType::None;
 
@@ -25,6 +28,30 @@ std::size_t transmitTotalBytes = 0;
 std::size_t bytesRemaining = 0;
 int transmitType = 0;
 int transmitNumber = 0;
+
+void resetProtocolState()
+{
+    currentObject = nullptr;
+    currentObjectType = ObjectType::None;
+    protocolReady = false;
+    clearRequestQueue();
+    receiveMode = RequestMode::User;
+    requestedType = 0;
+    familyCode = 0;
+    modelCode = 0;
+    headerAdjust = 0;
+    midiOutput.reset();
+    midiInputIndex = 0;
+    infoSize = 0;
+    totalBytes = 0;
+    transmitState = TransmitState::Idle;
+    transmitImage.clear();
+    transmitTotalBytes = 0;
+    bytesRemaining = 0;
+    transmitType = 0;
+    transmitNumber = 0;
+    resetLiveEditAddress();
+}
 
 HeaderCodes infoRequestHeader()
 {

@@ -53,6 +53,10 @@ extern std::size_t bytesRemaining;
 extern int transmitType;
 extern int transmitNumber;
 
+// Every global of the object protocol back to its value at start: for tests, which run
+// many exchanges in one process.
+void resetProtocolState();
+
 // The header of an outgoing InfoRequest (family byte when headerAdjust is 0) and of every
 // other outgoing object message (family byte when familyCode is not 0).
 HeaderCodes infoRequestHeader();

@@ -1,12 +1,9 @@
 #include "InstrumentModel.h"
-#include "support/ProtocolFixture.h"
+#include "support/MainComponentStandIn.h"
+#include "support/ModelExchange.h"
 
-#include "protocol/Identification.h"
 #include "protocol/LiveEdit.h"
-#include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
-
-#include <deque>
 
 namespace
 {
@@ -19,16 +16,6 @@ std::vector<juce::uint8> image (std::size_t n, int seed)
 
     return bytes;
 }
-
-class MainStandIn : public TestObject
-{
-public:
-    MainStandIn()
-        : TestObject (ObjectType::None)
-    {
-        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
-    }
-};
 } // namespace
 
 /** The system against the model of the instrument: whatever the system sends goes to the
@@ -39,21 +26,10 @@ protected:
     void SetUp() override
     {
         ProtocolTest::SetUp();
-        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
-                                                            {
-            for (const auto& reply : model.receive (m))
-                pending.push_back (reply); });
+        cable.connect();
     }
 
-    void exchange()
-    {
-        while (! pending.empty())
-        {
-            const auto reply = pending.front();
-            pending.pop_front();
-            receiver.handleIncomingSysEx (reply);
-        }
-    }
+    void exchange() { cable.exchange(); }
 
     void inquire (const InstrumentModel::Identity& identity = {})
     {
@@ -74,8 +50,8 @@ protected:
     void setFaults (const InstrumentModel::Faults& faults) { model.setFaults (faults); }
 
     InstrumentModel model;
-    std::deque<juce::MidiMessage> pending;
-    MainStandIn receiver;
+    MainComponentStandIn receiver;
+    ModelExchange cable { model, receiver, log };
     TestObject pressureMap { ObjectType::PressureMap };
     TestObject program { ObjectType::Program };
 };

@@ -56,9 +56,6 @@ bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs = 5000
 // Runs the message loop for a while.
 void dispatchFor (int milliseconds);
 
-// Every global of the object protocol back to its value at start.
-void resetProtocolState();
-
 /** A clean protocol with an output that records what is sent. */
 class ProtocolTest : public ::testing::Test
 {
