@@ -69,6 +69,7 @@ private:
     KObjectProtocol* replyTarget() const;
     bool replyAnswersQueuedRequest() const;
     void setFailed();
+    void refuseUserRequest();
 
     std::optional<juce::MidiDeviceInfo> connectedInput;
 

@@ -11,6 +11,7 @@ std::deque<ObjectRequest> requestQueue;
 bool requestLineIdle = true;
 int receiveMode = RequestMode::User;
 int requestedType = 0;
+std::optional<UserRequest> userRequest;
 
 juce::uint8 familyCode = 0;
 juce::uint8 modelCode = 0;
@@ -37,6 +38,7 @@ void resetProtocolState()
     clearRequestQueue();
     receiveMode = RequestMode::User;
     requestedType = 0;
+    userRequest.reset();
     familyCode = 0;
     modelCode = 0;
     headerAdjust = 0;
