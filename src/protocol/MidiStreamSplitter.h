@@ -8,6 +8,9 @@
 /** Cuts a raw MIDI byte stream into whole messages: a System Exclusive message from F0 to
     F7 in one piece, channel messages by their length (running status included), real-time
     bytes on their own, wherever they fall.
+
+    A System Exclusive message that grows beyond the longest one the object protocol
+    carries is dropped, its buffer released, and the rest of it up to its F7 ignored.
 */
 class MidiStreamSplitter
 {
@@ -22,6 +25,7 @@ public:
 private:
     void pushByte (juce::uint8 byte);
     void deliver (const juce::uint8* bytes, int numBytes);
+    void dropSysEx();
 
     MessageHandler handler;
     std::vector<juce::uint8> pending;

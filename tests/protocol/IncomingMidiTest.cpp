@@ -2,6 +2,7 @@
 
 #include "protocol/MidiStreamSplitter.h"
 #include "protocol/ObjectKeys.h"
+#include "protocol/SysExFrame.h"
 
 class IncomingMidiTest : public ProtocolTest
 {
@@ -59,4 +60,33 @@ TEST (MidiStreamSplitter, cutsAStreamIntoWholeMessages)
 
     const std::vector<juce::String> expected { "F8", "F0 7E 7F 06 01 F7", "B0 6E 01", "B0 6F 02", "C0 05", "90 3C 40" };
     EXPECT_EQ (seen, expected);
+}
+
+TEST (MidiStreamSplitter, dropsASystemExclusiveMessageLongerThanAnyTheProtocolCarries)
+{
+    std::vector<juce::String> seen;
+    std::vector<std::size_t> sizes;
+    MidiStreamSplitter splitter ([&] (const juce::MidiMessage& m)
+                                 {
+        sizes.push_back (static_cast<std::size_t> (m.getRawDataSize()));
+        seen.push_back (sizes.back() <= 8 ? hex (rawBytes (m)) : juce::String ("long")); });
+
+    auto sysExOf = [] (std::size_t size)
+    {
+        std::vector<juce::uint8> bytes (size, 0x01);
+        bytes.front() = 0xF0;
+        bytes.back() = 0xF7;
+        return bytes;
+    };
+
+    const auto longest = sysExOf (maxObjectMessageSize);
+    const auto tooLong = sysExOf (maxObjectMessageSize + 1);
+    const auto after = bytesFromHex ("F0 7E 7F 06 01 F7 90 3C 40");
+
+    splitter.push (longest.data(), longest.size());
+    splitter.push (tooLong.data(), tooLong.size());
+    splitter.push (after.data(), after.size());
+
+    EXPECT_EQ (seen, (std::vector<juce::String> { "long", "F0 7E 7F 06 01 F7", "90 3C 40" }));
+    EXPECT_EQ (sizes.front(), maxObjectMessageSize);
 }

@@ -13,6 +13,9 @@ public:
     explicit TestObject (int objectType)
         : type (objectType) {}
 
+    // The MIDI input thread may call in until the callback is gone.
+    ~TestObject() override { closeMidiInput(); }
+
     void makeCurrent()
     {
         currentObject = this;
