@@ -110,6 +110,13 @@ void MidiStreamSplitter::pushByte (juce::uint8 byte)
     }
 }
 
+void MidiStreamSplitter::reset()
+{
+    dropSysEx();
+    runningStatus = 0;
+    bytesExpected = 0;
+}
+
 // Its data bytes that are still to come find no status and are ignored.
 void MidiStreamSplitter::dropSysEx()
 {

@@ -22,6 +22,9 @@ public:
 
     void push (const juce::uint8* bytes, std::size_t numBytes);
 
+    // Forgets a message begun and the running status, as at the start of a new stream.
+    void reset();
+
 private:
     void pushByte (juce::uint8 byte);
     void deliver (const juce::uint8* bytes, int numBytes);
