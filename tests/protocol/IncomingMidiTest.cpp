@@ -15,10 +15,11 @@ TEST_F (IncomingMidiTest, systemExclusiveIsPostedToTheMessageThreadAndNothingEls
     map.makeCurrent();
 
     const std::vector<juce::uint8> image { 1, 2, 3, 4, 5, 6, 7, 8 };
+    const juce::uint8 nothing[1] {};
     juce::Thread::launch ([&]
                           {
         receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, 60, 0.5f));
-        receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::createSysExMessage (nullptr, 0));
+        receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::createSysExMessage (nothing, 0));
         receiver.handleIncomingMidiMessage (nullptr, sysExMessage (Replies::load (ObjectType::PressureMap, image))); });
 
     for (int i = 0; i < 100 && map.parsedImages.empty(); ++i)
