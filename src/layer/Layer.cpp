@@ -177,7 +177,7 @@ void Layer::buildSelectors()
         const ControlRow row { Kind::combo, key.getCharPointer(), "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
         controls.build (row, tree.get());
         auto* selector = controls.combo (key);
-        selector->getCombo().setJustificationType (juce::Justification::centred);
+        selector->getCombo().setJustificationType (juce::Justification::horizontallyCentred);
         selectors[(size_t) segment - 1] = selector;
     }
 }
