@@ -1,13 +1,10 @@
 #include "AlgorithmPayloadBuilder.h"
-#include "InstrumentModel.h"
 #include "LayerTestSupport.h"
+#include "support/MainComponentStandIn.h"
+#include "support/ModelExchange.h"
 
 #include "constants/LabelLists.h"
 #include "layer/LayerKeys.h"
-#include "protocol/Identification.h"
-#include "protocol/ObjectKeys.h"
-
-#include <deque>
 
 namespace
 {
@@ -52,44 +49,16 @@ public:
     std::vector<Layer*> layers;
 };
 
-// The main component's part: every reply reaches it first.
-class Receiver : public TestObject
-{
-public:
-    Receiver()
-        : TestObject (ObjectType::None)
-    {
-        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
-    }
-};
-
 class LayerExchange : public LayerTest
 {
 protected:
     void SetUp() override
     {
         LayerTest::SetUp();
-        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
-                                                            {
-            for (const auto& reply : model.receive (m))
-                pending.push_back (reply); });
+        cable.connect();
         receiver.sendIdentityRequest();
-        exchange();
+        cable.exchange();
         model.clearRecords();
-    }
-
-    void exchange()
-    {
-        testing::internal::CaptureStdout();
-
-        while (! pending.empty())
-        {
-            const auto reply = pending.front();
-            pending.pop_front();
-            receiver.handleIncomingSysEx (reply);
-        }
-
-        testing::internal::GetCapturedStdout();
     }
 
     std::unique_ptr<Layer> makeRoutedLayer (int layerIndex)
@@ -101,8 +70,8 @@ protected:
     }
 
     InstrumentModel model;
-    std::deque<juce::MidiMessage> pending;
-    Receiver receiver;
+    MainComponentStandIn receiver;
+    ModelExchange cable { model, receiver, log };
     ProgramStandIn programStandIn;
 };
 } // namespace
@@ -131,7 +100,7 @@ TEST_F (LayerExchange, KeymapNamesAndAlgorithmsReachTheLayersThatAskedForThem)
     receive (*second, image);
 
     protocolReady = false;
-    exchange();
+    cable.exchange();
 
     EXPECT_TRUE (requestLineIdle);
     EXPECT_TRUE (protocolReady);
