@@ -260,6 +260,14 @@ Field alsoReadInto (Field field, TreeRole tree)
 
     return field;
 }
+
+Field keepingBits (Field field, const char* bitsKey)
+{
+    for (auto& part : field.parts)
+        part.keptBitsKey = bitsKey;
+
+    return field;
+}
 } // namespace Fields
 
 BlockLayout::BlockLayout (std::initializer_list<Field> fieldsToUse)
@@ -294,6 +302,26 @@ BlockLayout& BlockLayout::add (const BlockLayout& other)
     return *this;
 }
 
+BlockLayout BlockLayout::renamed (const std::function<juce::String (const juce::String& key)>& nameFor) const
+{
+    BlockLayout copy;
+
+    for (auto field : fields)
+    {
+        for (auto& part : field.parts)
+        {
+            part.key = nameFor (part.key.toString());
+
+            if (part.keptBitsKey.isValid())
+                part.keptBitsKey = nameFor (part.keptBitsKey.toString());
+        }
+
+        copy.add (std::move (field));
+    }
+
+    return copy;
+}
+
 int storedInt (const juce::var& value)
 {
     if (value.isInt() || value.isBool())
@@ -315,6 +343,24 @@ int decodePart (const FieldPart& part, juce::uint32 fieldBits)
 {
     return decodeBits (part, part.codec, fieldBits);
 }
+
+namespace
+{
+// The part's bits as they were read, while its stored value is still the one they read as.
+bool keptBitsStillShown (const FieldPart& part, const ValueCodec* codec, const BlockTrees& trees, int value, juce::uint32& bits)
+{
+    if (! part.keptBitsKey.isValid() || trees.own == nullptr || ! trees.own->hasProperty (part.keptBitsKey))
+        return false;
+
+    const auto kept = static_cast<juce::uint32> (storedInt (trees.own->getProperty (part.keptBitsKey))) & maskOf (part.numBits);
+
+    if (decodeBits (part, codec, kept << part.shift) != value)
+        return false;
+
+    bits = kept << part.shift;
+    return true;
+}
+} // namespace
 
 juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
 {
@@ -344,6 +390,9 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
             if (tree == nullptr || ! part.parsed)
                 continue;
 
+            if (part.keptBitsKey.isValid() && trees.own != nullptr)
+                trees.own->setProperty (part.keptBitsKey, static_cast<int> ((fieldBits >> part.shift) & maskOf (part.numBits)), nullptr);
+
             if (part.storedLast)
                 deferred.push_back ({ tree, &part, fieldBits });
             else
@@ -372,7 +421,10 @@ void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) 
 
             const auto* tree = treeFor (trees, part);
             const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
-            fieldBits |= encodeValue (part, codecOf (part, trees), static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees))));
+            const auto value = static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees)));
+            const auto* codec = codecOf (part, trees);
+            juce::uint32 bits = 0;
+            fieldBits |= keptBitsStillShown (part, codec, trees, value, bits) ? bits : encodeValue (part, codec, value);
         }
 
         pushField (out, field.numBytes, fieldBits);
@@ -400,6 +452,16 @@ juce::String read (const ImageView& image, int pos, int length)
 
 void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
 {
+    parse (image, pos, length, length, tree, textKey, bytesKey);
+}
+
+void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+{
+    emit (out, length, length, tree, textKey, bytesKey);
+}
+
+void parse (const ImageView& image, int pos, int length, int shownLength, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+{
     juce::MemoryBlock bytes;
 
     for (int i = 0; i < length; ++i)
@@ -409,10 +471,10 @@ void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, 
     }
 
     tree.setProperty (bytesKey, bytes, nullptr);
-    tree.setProperty (textKey, read (image, pos, length), nullptr);
+    tree.setProperty (textKey, read (image, pos, juce::jmin (length, shownLength)), nullptr);
 }
 
-void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+void emit (std::vector<juce::uint8>& out, int length, int shownLength, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
 {
     const auto text = tree[textKey].toString();
 
@@ -421,7 +483,7 @@ void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tre
         const auto* data = static_cast<const juce::uint8*> (kept->getData());
         const ImageView keptBytes (data, kept->getSize());
 
-        if (read (keptBytes, 0, static_cast<int> (kept->getSize())) == text)
+        if (read (keptBytes, 0, juce::jmin (shownLength, static_cast<int> (kept->getSize()))) == text)
         {
             for (int i = 0; i < length; ++i)
                 out.push_back (keptBytes.byteAt (i));
@@ -431,6 +493,6 @@ void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tre
     }
 
     for (int i = 0; i < length; ++i)
-        out.push_back (i < text.length() ? static_cast<juce::uint8> (text[i]) : juce::uint8 (0));
+        out.push_back (i < juce::jmin (shownLength, text.length()) ? static_cast<juce::uint8> (text[i]) : juce::uint8 (0));
 }
 } // namespace TextFields

@@ -4,6 +4,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -80,6 +81,10 @@ struct FieldPart
     // is stored or written); else its bits are the plain number. Invalid: the codec always applies.
     juce::Identifier codecSwitchKey;
     TreeRole codecSwitchTree = TreeRole::own;
+
+    // Where the part's bits as read are kept (in the own tree), for a value that more than
+    // one bit pattern reads as; invalid: nothing is kept.
+    juce::Identifier keptBitsKey;
 };
 
 struct Field
@@ -149,6 +154,11 @@ Field unused (int numBytes);
 // The same field, its parts also stored under their keys in another tree after their own;
 // only the field's own parts are written back.
 Field alsoReadInto (Field field, TreeRole tree);
+
+// The same field, its bits as read kept in the own tree under bitsKey: while a part's
+// stored value is still the one those bits read as, they are written back as they came,
+// so a value that several bit patterns read as returns as it was received.
+Field keepingBits (Field field, const char* bitsKey);
 } // namespace Fields
 
 /** A block's fields in image order, with their keys made once.
@@ -166,6 +176,11 @@ public:
     BlockLayout& repeated (FieldType type, const char* stem, int count, int firstIndex = 0, TreeRole tree = TreeRole::own);
     BlockLayout& add (Field field);
     BlockLayout& add (const BlockLayout& other);
+
+    // The same fields under other keys, each part's key (and the key of its kept bits) given
+    // to nameFor, for the copies of a layout that a block repeats: rows, items. A key that a
+    // part is offset by stays as it is.
+    BlockLayout renamed (const std::function<juce::String (const juce::String& key)>& nameFor) const;
 
     // Reads the block at image[pos] into the trees and advances pos by size(). Bytes beyond
     // the image read as 0.
@@ -205,4 +220,10 @@ void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, 
 // Appends length bytes: the kept bytes while the text is the one they show, else the
 // text's characters (low 8 bits each) padded with zeros; a missing text gives zeros.
 void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
+
+// The same for a field whose text lies in its first shownLength bytes only (a text that
+// ends in a terminator of its own): all length bytes are kept, and an edited text is
+// written as at most shownLength characters followed by zeros.
+void parse (const ImageView& image, int pos, int length, int shownLength, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
+void emit (std::vector<juce::uint8>& out, int length, int shownLength, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
 } // namespace TextFields

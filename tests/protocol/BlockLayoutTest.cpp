@@ -329,6 +329,88 @@ TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
     EXPECT_EQ (TextFields::read (ImageView (image.data(), 1), 0, 100), "a");
 }
 
+TEST (BlockLayout, ATextThatEndsInATerminatorOfItsOwnKeepsThatByteToo)
+{
+    // Four bytes whose text lies in the first three: the fourth comes back as it was.
+    juce::ValueTree tree ("modeltype");
+    const auto image = bytesFromHex ("61 62 63 64");
+    TextFields::parse (ImageView (image), 0, 4, 3, tree, "text", "textbytes");
+    EXPECT_EQ (tree["text"].toString(), "abc");
+
+    const auto emitted = [&tree]
+    {
+        std::vector<juce::uint8> out;
+        TextFields::emit (out, 4, 3, tree, "text", "textbytes");
+        return hex (out);
+    };
+
+    EXPECT_EQ (emitted(), "61 62 63 64");
+    tree.setProperty ("text", "wxyz", nullptr);
+    EXPECT_EQ (emitted(), "77 78 79 00");
+    tree.setProperty ("text", "x", nullptr);
+    EXPECT_EQ (emitted(), "78 00 00 00");
+}
+
+TEST (BlockLayout, KeptBitsComeBackWhileTheValueIsTheOneTheyReadAs)
+{
+    // Two bit patterns read as 3; the one that came is the one that goes back.
+    static const ValueCodec allOnesIsThree {
+        [] (juce::uint32 bits)
+        { return bits == 0xFFFFFFFFu ? 3 : static_cast<int> (bits); },
+        [] (int stored)
+        { return stored == 3 ? 0xFFFFFFFFu : static_cast<juce::uint32> (stored); }
+    };
+    const BlockLayout layout { keepingBits (plain (FieldType::s32, "control", TreeRole::program, &allOnesIsThree), "controlbits") };
+
+    struct Case
+    {
+        const char* bytes;
+        int read;
+        juce::var edit; // void: none
+        const char* emitted;
+    };
+
+    for (const auto& c : { Case { "FF FF FF FF", 3, {}, "FF FF FF FF" },
+                           Case { "00 00 00 03", 3, {}, "00 00 00 03" },
+                           Case { "00 00 00 03", 3, 3.0, "00 00 00 03" },
+                           Case { "00 00 00 03", 3, 2, "00 00 00 02" },
+                           Case { "00 00 00 01", 1, 3, "FF FF FF FF" } })
+    {
+        SCOPED_TRACE (c.bytes);
+        Trees t;
+        const auto image = bytesFromHex (c.bytes);
+        int pos = 0;
+        layout.parse (ImageView (image), pos, t.get());
+        EXPECT_EQ (t.program["control"], juce::var (c.read));
+
+        if (! c.edit.isVoid())
+            t.program.setProperty ("control", c.edit, nullptr);
+
+        std::vector<juce::uint8> out;
+        layout.emit (out, t.get());
+        EXPECT_EQ (hex (out), c.emitted);
+    }
+}
+
+TEST (BlockLayout, ARenamedLayoutWalksTheSameFieldsUnderOtherKeys)
+{
+    const auto row = sampleLayout().renamed ([] (const juce::String& key)
+                                             { return "row2" + key; });
+    EXPECT_EQ (row.size(), sampleLayout().size());
+
+    const auto image = bytesFromHex ("07 FE E1 80 01 85 02 99 0A 0B FF FF FF FE");
+    Trees t;
+    int pos = 0;
+    row.parse (ImageView (image), pos, t.get());
+    EXPECT_EQ (t.own["row2version"], juce::var (7));
+    EXPECT_EQ (t.owner["row2send"], juce::var (5));
+    EXPECT_FALSE (t.own.hasProperty ("version"));
+
+    std::vector<juce::uint8> out;
+    row.emit (out, t.get());
+    EXPECT_EQ (hex (out), "07 FE E1 80 01 85 02 00 0A 0B FF FF FF FE");
+}
+
 TEST (ImageBuilder, ComposesNamedFieldsAndFindsThemAgain)
 {
     ImageBuilder header;
