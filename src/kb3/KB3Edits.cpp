@@ -1,0 +1,42 @@
+#include "KB3Edits.h"
+
+#include "protocol/LiveEdit.h"
+
+int drawbarLevelSent (int value, bool inSteps) noexcept
+{
+    const auto m = value & 0xFF;
+
+    if (! inSteps)
+        return (127 - m) & 0xFF;
+
+    const auto fromTop = (127 - 16 * m) & 0xFF;
+    return fromTop > 127 ? 0 : fromTop;
+}
+
+void sendKB3Edit (const KB3Edit& edit, int value, bool drawbarsInSteps)
+{
+    const auto sent = [&]
+    {
+        switch (edit.sent)
+        {
+            case KB3Edit::Sent::onOff:
+                return value != 0 ? 127 : 0;
+            case KB3Edit::Sent::drawbar:
+                return drawbarLevelSent (value, drawbarsInSteps);
+            case KB3Edit::Sent::value:
+                break;
+        }
+
+        return value;
+    }();
+
+    if (edit.controller >= 0)
+        sendControlChange (static_cast<juce::uint8> (edit.controller), static_cast<juce::uint8> (sent));
+    else if (edit.parameter >= 0)
+        sendParameterChange (edit.address.level,
+                             edit.address.layer,
+                             edit.address.block,
+                             edit.address.instance,
+                             static_cast<juce::uint8> (edit.parameter),
+                             sent);
+}
