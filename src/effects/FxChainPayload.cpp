@@ -2,7 +2,7 @@
 
 #include "FxKeys.h"
 #include "protocol/BlockLayout.h"
-#include "protocol/Diagnostics.h"
+#include "diagnostics/Diagnostics.h"
 
 #include <array>
 #include <initializer_list>

@@ -7,7 +7,7 @@
 #include "constants/Tables.h"
 #include "controls/QuietValue.h"
 #include "program/ModSourceUpdate.h"
-#include "protocol/Diagnostics.h"
+#include "diagnostics/Diagnostics.h"
 
 #include <cmath>
 
