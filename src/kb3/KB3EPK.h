@@ -8,18 +8,18 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <vector>
 
 /** The organ's EQ, percussion, key click and noise page.
 
-    The organ block fills the page's tree; the page shows every change and sends it, the four
-    percussion switches as plain Control Changes that go out even while the protocol is not
-    ready, since the instrument takes them from no live-edit address. Two envelope dials of
-    the organ layer ("Key" and "KeyTrack Amt") sit here too, bound to the Program's tree,
-    where the Program shows and sends them; they appear only for Programs of version 4.6 and
-    above, which have them. The page itself reads and writes no bytes.
+    The organ block fills the page's tree; the page shows every change and sends it. The four
+    percussion switches go out as plain Control Changes, at once, whether the protocol is ready
+    or not; the switches of a received block are only shown, since every Program carries them
+    and the instrument already holds them. Two envelope dials of the organ layer ("Key" and
+    "KeyTrack Amt") sit here too, bound to the Program's tree, where the Program shows and sends
+    them; they appear only for Programs of version 4.6 and above. The page itself reads and
+    writes no bytes.
 */
 class KB3EPK : public TableBlock
 {
@@ -39,6 +39,8 @@ public:
     // The frequency readout under band 0 (low shelf) to 3 (high shelf).
     juce::Label& getFrequencyReadout (int band) noexcept { return readouts[(size_t) band]; }
 
+    struct Row;
+
     /** Held while a received organ block is stored into the page's tree: the percussion
         switches then only show what arrived, which the instrument holds already. */
     class ReceivedBlock
@@ -55,22 +57,17 @@ public:
     };
 
 private:
-    struct Row;
-
-    void addSections();
-    void addEqSection();
-    void addPercussionSection();
-    void addNoiseSection();
-    void addTitle (const char* text, juce::Rectangle<int> bounds);
-    void addControl (const Row& row, juce::ValueTree* boundTree);
+    void addPiece (const Row& row);
+    juce::Component& addControl (const Row& row);
     void showFrequency (const juce::Identifier& key, int value);
 
     juce::ValueTree* programTree;
     std::array<juce::Label, 4> readouts;
+    size_t numReadouts = 0;
     std::vector<std::unique_ptr<LabelLine>> titles;
-    std::array<std::unique_ptr<Separator>, 2> separators;
+    std::vector<std::unique_ptr<Separator>> separators;
     std::vector<std::pair<juce::Component*, juce::Rectangle<int>>> placements;
-    std::map<juce::Identifier, KB3Edit> edits;
+    KB3EditTable edits;
     int receiving = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KB3EPK)

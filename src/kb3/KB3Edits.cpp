@@ -40,3 +40,26 @@ void sendKB3Edit (const KB3Edit& edit, int value, bool drawbarsInSteps)
                              static_cast<juce::uint8> (edit.parameter),
                              sent);
 }
+
+void KB3EditTable::add (const juce::Identifier& key, KB3Edit edit)
+{
+    edits.emplace (key, edit);
+}
+
+const KB3Edit* KB3EditTable::find (const juce::Identifier& key) const
+{
+    const auto found = edits.find (key);
+    return found != edits.end() ? &found->second : nullptr;
+}
+
+std::optional<int> KB3EditTable::show (const BindingTable& bindings, const juce::ValueTree& tree, const juce::Identifier& key)
+{
+    const auto* row = bindings.find (key);
+
+    if (row == nullptr)
+        return std::nullopt;
+
+    const auto value = readStoredValue (tree[key], row->read);
+    showOnControl (row->control, value);
+    return value;
+}

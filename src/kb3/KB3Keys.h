@@ -55,4 +55,10 @@ inline const IndexedKeys perclcomp { "perclcomp" };
 
 // The modulation page.
 inline const juce::Identifier globalflaglayer { "globalflaglayer" };
+
+// A key's text, for the rows that name their keys so; it lives as long as the key.
+inline const char* nameOf (const juce::Identifier& key) noexcept
+{
+    return key.getCharPointer().getAddress();
+}
 } // namespace KB3Keys

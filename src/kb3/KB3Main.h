@@ -8,7 +8,6 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
-#include <map>
 #include <memory>
 
 class KB3Layer;
@@ -37,10 +36,23 @@ public:
     KLabeledDial& getTuneDial (int index) const;
 
 private:
-    void addOwnControls();
+    // The segment controls of a row after its first ones: sources, depth and depth limits.
+    struct ModulationRow
+    {
+        juce::Component* source1;
+        juce::Component* depth;
+        juce::Component* source2;
+        juce::Component* depthControl;
+        juce::Component* minDepth;
+        juce::Component* maxDepth;
+    };
+
+    void addControls();
     void addDrawbars();
     void addTonewheelControls();
-    void addEdit (const juce::Identifier& key, KB3Edit edit);
+    void addPitchRow();
+    void addAmpRow();
+    juce::Component* adopt (juce::Component& layerControl);
     void convertDrawbarsOnUserSwitch();
     void convertDrawbars (bool toSteps);
     void rangeDrawbars (bool inSteps);
@@ -48,12 +60,23 @@ private:
     void layoutDrawbars();
     void layoutTonewheels();
     void layoutSegmentRows();
+    void layoutModulationRow (const ModulationRow& row, Separator& firstSeparator, Separator& secondSeparator, int x, int y);
 
     KB3Layer* organLayer;
     std::unique_ptr<LabelLine> drawbarTitle, tonewheelTitle, pitchTitle, ampTitle;
     juce::Label tuneLabel { {}, "Tune" }, volumeLabel { {}, "Volume" };
     std::array<std::unique_ptr<Separator>, 2> pitchSeparators, ampSeparators;
-    std::map<juce::Identifier, KB3Edit> edits;
+    KB3EditTable edits;
+
+    // The organ layer's controls shown here; they stay the layer's.
+    juce::Component* upperKeymap = nullptr;
+    juce::Component* upperKeymapName = nullptr;
+    juce::Component* upperTranspose = nullptr;
+    juce::Component* coarsePitch = nullptr;
+    juce::Component* finePitch = nullptr;
+    ModulationRow pitchModulation {};
+    juce::Component* ampFirstDial = nullptr;
+    ModulationRow ampModulation {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KB3Main)
 };

@@ -1,5 +1,6 @@
 #include "KB3TestSupport.h"
 
+#include "kb3/KB3.h"
 #include "kb3/KB3Keys.h"
 #include "kb3/KB3Main.h"
 
@@ -10,7 +11,9 @@ namespace
 class KB3MainTest : public KB3Test
 {
 protected:
-    KB3Main page { nullptr };
+    juce::ValueTree program { "model" };
+    KB3 kb3 { &program };
+    KB3Main& page = kb3.getMainPage();
 
     juce::ValueTree& tree() { return page.getTree(); }
     KLabeledDial& dial (const juce::Identifier& key) { return *page.getControls().dial (key); }
