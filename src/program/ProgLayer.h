@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controls/Separator.h"
+#include "layer/Layer.h"
+
+#include <array>
+#include <memory>
+
+/** The editor of one of a Program's 32 layers, in a window of its own: the layer's pages in
+    the order its FM switch chooses, "Previous layer" and "Next layer", which ask the Program
+    for the neighbouring layer's window on the same page, and the layout of every control.
+
+    Beyond the layer's own reactions it sends a new second keymap and a new pitch live and
+    asks for the keymap's name.
+*/
+class ProgLayer : public Layer
+{
+public:
+    ProgLayer (int layerIndex, juce::ValueTree* programTree);
+    ~ProgLayer() override;
+
+    void resized() override;
+    void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
+
+    static constexpr int editorWidth = 1410;
+    static constexpr int editorHeight = 800;
+
+    Separator& getFxSeparator (int index) const { return *fxSeparators[static_cast<std::size_t> (index)]; }
+
+private:
+    void buildPages (bool fmPages);
+    void askForNeighbour (const juce::Identifier& key);
+    void showFmPages (int fmFlag);
+    void keymap2Changed();
+    void pitchChanged();
+    int layerValue (const juce::Identifier& key) const;
+
+    void layOutLayerPage();
+    void layOutDspPage();
+    void layOutEnvPage();
+    void layOutModPage();
+
+    std::array<std::unique_ptr<Separator>, 3> fxSeparators;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgLayer)
+};
