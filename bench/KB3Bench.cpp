@@ -63,12 +63,3 @@ void receivingAnOrganBlock (benchmark::State& state)
 
 BENCHMARK (buildingTheOrganSection)->Unit (benchmark::kMillisecond);
 BENCHMARK (receivingAnOrganBlock)->Unit (benchmark::kMillisecond);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

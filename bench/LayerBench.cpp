@@ -182,12 +182,3 @@ void receivingAgain (benchmark::State& state)
 BENCHMARK (building32Layers)->Unit (benchmark::kMillisecond)->Iterations (5);
 BENCHMARK (receivingInto32NewLayers)->Unit (benchmark::kMillisecond)->Iterations (5);
 BENCHMARK (receivingAgain)->Unit (benchmark::kMillisecond)->Iterations (20);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

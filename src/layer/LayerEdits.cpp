@@ -137,12 +137,11 @@ namespace
             acting (algstate, Action::algorithmReceived),
         };
 
-        // The selectors of segments 1 to 4 show the function themselves, none as the first item.
+        // The selectors of segments 1 to 4; their action shows none as the first item.
         for (int segment = 1; segment <= 4; ++segment)
         {
             auto row = withAction (edit (dspfid[segment], segmentBlock, 0, Sent::dspFunction), Action::dspFunction);
             row.instance = segment;
-            row.shown = Shown::nowhere;
             rows.push_back (row);
         }
 
