@@ -65,6 +65,8 @@ public:
     static constexpr int numLayers = 32;
 
     KTabs& getTabs() noexcept { return tabs; }
+    juce::Label& getNumberLabel() noexcept { return numberLabel; }
+    juce::Label& getNameLabel() noexcept { return nameLabel; }
     ProgramPage& getPage() noexcept { return *page; }
     ProgCommon& getCommon() noexcept { return *common; }
     Parameters& getParameters() noexcept { return *parameters; }

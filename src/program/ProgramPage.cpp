@@ -176,7 +176,7 @@ void ProgramPage::addRow (const Row& row, juce::ValueTree* programTree)
     }
 
     addChildComponent (*added);
-    added->setVisible (row.group == PageGroup::always || row.group == PageGroup::monoSwitch);
+    added->setVisible (row.group == PageGroup::always || row.group == PageGroup::monoSwitch || row.group == PageGroup::layers);
     addToGroup (row.group, *added);
 }
 

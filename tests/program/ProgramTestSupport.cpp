@@ -90,7 +90,10 @@ std::vector<juce::uint8> ProgramTest::emitted() const
 void ProgramTest::settle()
 {
     deliverPostedMessages();
-    clearRequestQueue();
+
+    while (awaitedRequest() != nullptr)
+        deliver (receiver, Replies::dnak());
+
     log->clear();
     resetLiveEditAddress();
     protocolReady = true;

@@ -4,6 +4,7 @@
 #include "controls/ControlTestSupport.h"
 #include "program/ProgLayer.h"
 #include "program/Program.h"
+#include "support/MainComponentStandIn.h"
 #include "support/ProtocolFixture.h"
 
 #include <memory>
@@ -42,8 +43,9 @@ protected:
 
     std::vector<juce::uint8> emitted() const;
 
-    // The protocol as a user finds it after a Program has arrived: what the controls posted
-    // delivered, nothing queued, nothing sent yet, a fresh address cache.
+    /** The protocol as a user finds it after a Program has arrived from an instrument that
+        holds none of what it names: what the controls posted delivered, every request
+        answered with a refusal, nothing sent yet, a fresh address cache. */
     void settle();
 
     // The queued requests made since the last settle(), as (type, number, mode), the one
@@ -52,5 +54,6 @@ protected:
 
     ProgLayer& layer (int index) const { return program->getLayer (index); }
 
+    MainComponentStandIn receiver;
     std::unique_ptr<Program> program;
 };

@@ -1,0 +1,358 @@
+#include "ProgramTestSupport.h"
+
+#include "AlgorithmPayloadBuilder.h"
+#include "constants/ProgramKeys.h"
+#include "effects/FxKeys.h"
+#include "kb3/KB3.h"
+#include "kb3/KB3Layer.h"
+#include "layer/LayerKeys.h"
+#include "protocol/ObjectKeys.h"
+#include "protocol/RequestQueue.h"
+
+namespace
+{
+namespace K = ProgramKeys;
+
+// A payload whose wiring shows where it went: the first block's input A is 3.
+std::vector<juce::uint8> algorithmPayload()
+{
+    AlgorithmPayload payload;
+    payload.inputA[0] = 3;
+    return payload.build().get();
+}
+
+bool wiredByPayload (Layer& layer)
+{
+    return layer.getTree()[LayerKeys::blockinputa[1]] == juce::var (3);
+}
+
+std::vector<juce::uint8> chainPayload (juce::int64 parameterId, const juce::String& parameterName)
+{
+    FxChain chain;
+    chain.parameters.push_back ({ parameterId, 0, parameterName });
+    return chain.bytes();
+}
+
+bool hasChainData (FXB& slot)
+{
+    return slot.getTree().hasProperty (FxChainKeys::numparams);
+}
+
+bool waitsForChain (FXB& slot)
+{
+    return slot.getTree()[FxKeys::requested] == juce::var (1);
+}
+
+// A Program whose rows name FX parameters: one row per prefix ("INS:", "AUX1:", "LFX:").
+WholeProgram programWithFxRows()
+{
+    WholeProgram image;
+    image.layers.resize (3);
+    image.parameters.vpsItems = { { 4, 17 }, { 2, 17 }, { 5, 17 } };
+    return image;
+}
+} // namespace
+
+class ProgramRoutingTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        program->getObjectTree().setProperty (K::numlayers, 3, nullptr);
+        settle();
+    }
+
+    // A name reply for a request of the type, as the protocol hands it over.
+    void nameArrives (int type, const juce::String& name)
+    {
+        requestedType = type;
+        program->setDepName (name);
+    }
+
+    static void setChain (FXB& slot, int chain)
+    {
+        slot.getTree().setProperty (FxKeys::fxbchainid, chain, nullptr);
+    }
+
+    FXB& programSlot (int slot) { return program->getCommon().getFxSlot (slot); }
+
+    static FXB& layerSlot (Layer& owner)
+    {
+        owner.getTree().setProperty (FxKeys::lyrfxmode, 1, nullptr);
+        return owner.getFxSlot (3);
+    }
+
+    juce::String rowName (int row) { return program->getParameters().getRowLabel (row).getText(); }
+
+    void receiveAndSettle (const WholeProgram& image)
+    {
+        receive (image);
+        settle();
+    }
+};
+
+TEST_F (ProgramRoutingTest, AnAlgorithmGoesToTheFirstLayerInUseThatWaits)
+{
+    for (int i : { 1, 2, 5 })
+        layer (i).getTree().setProperty (LayerKeys::algorithmRequested, 1, nullptr);
+
+    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    EXPECT_TRUE (wiredByPayload (layer (1)));
+    EXPECT_FALSE (wiredByPayload (layer (2)));
+    EXPECT_EQ (layer (1).getTree()[LayerKeys::algorithmRequested], juce::var (0));
+
+    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    EXPECT_TRUE (wiredByPayload (layer (2)));
+
+    // Layer 5 is not in use: nothing reaches it.
+    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    EXPECT_FALSE (wiredByPayload (layer (5)));
+    EXPECT_EQ (layer (5).getTree()[LayerKeys::algorithmRequested], juce::var (1));
+}
+
+TEST_F (ProgramRoutingTest, AChainGoesToTheProgramSlotsBeforeTheLayers)
+{
+    auto& aux1 = programSlot (1);
+    auto& layer2 = layerSlot (layer (2));
+    setChain (layer2, 9);
+    setChain (aux1, 7);
+    nameArrives (ObjectType::FxChain, "Chorus");
+    nameArrives (ObjectType::FxChain, "Delay");
+    EXPECT_EQ (aux1.getChainNameLabel().getText(), "Chorus");
+    EXPECT_EQ (layer2.getChainNameLabel().getText(), "Delay");
+
+    receivePayload (ObjectType::FxChain, chainPayload (3, "Rate"));
+    EXPECT_TRUE (hasChainData (aux1));
+    EXPECT_FALSE (hasChainData (layer2));
+    EXPECT_FALSE (waitsForChain (aux1));
+
+    testing::internal::CaptureStdout();
+    receivePayload (ObjectType::FxChain, chainPayload (4, "Mix"));
+    const auto trace = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE (hasChainData (layer2));
+    EXPECT_NE (trace.find ("Program::parseMyObject Delay\n"), std::string::npos);
+}
+
+TEST_F (ProgramRoutingTest, AChainForASlotWithoutOneIsDroppedAndTheSlotStopsWaiting)
+{
+    auto& insert = programSlot (0);
+    setChain (insert, 0);
+    ASSERT_TRUE (waitsForChain (insert));
+    nameArrives (ObjectType::FxChain, "Not found");
+    ASSERT_EQ (insert.getChainNameLabel().getText(), "None");
+
+    receivePayload (ObjectType::FxChain, chainPayload (3, "Rate"));
+    EXPECT_FALSE (hasChainData (insert));
+    EXPECT_FALSE (waitsForChain (insert));
+}
+
+TEST_F (ProgramRoutingTest, NamesGoWhereTheyAreShown)
+{
+    auto& page = program->getPage();
+    auto& tree = program->getObjectTree();
+
+    nameArrives (ObjectType::Song, "Groove");
+    EXPECT_EQ (page.getNameLabel (K::songid).getText(), "None");
+
+    tree.setProperty (K::songid, 12, nullptr);
+    tree.setProperty (K::tuningmap, 0x10005, nullptr); // number 5 in its low 16 bits
+    nameArrives (ObjectType::Song, "Groove");
+    nameArrives (ObjectType::TuningMap, "Stretch");
+    nameArrives (ObjectType::IntonationMap, "Just");
+    EXPECT_EQ (page.getNameLabel (K::songid).getText(), "Groove");
+    EXPECT_EQ (page.getNameLabel (K::tuningmap).getText(), "Stretch");
+    EXPECT_EQ (page.getNameLabel (K::intonationmap).getText(), "None");
+
+    // A chain name: the program slots first.
+    auto& aux2 = programSlot (2);
+    auto& layer0 = layerSlot (layer (0));
+    setChain (layer0, 4);
+    setChain (aux2, 8);
+
+    testing::internal::CaptureStdout();
+    nameArrives (ObjectType::FxChain, "Hall");
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "Program::setDepName set fx name Hall\n");
+    EXPECT_EQ (aux2.getChainNameLabel().getText(), "Hall");
+    EXPECT_TRUE (layer0.chainNamePending);
+
+    nameArrives (ObjectType::FxChain, "Room");
+    EXPECT_EQ (layer0.getChainNameLabel().getText(), "Room");
+}
+
+TEST_F (ProgramRoutingTest, AKeymapNameReachesOneLayer)
+{
+    layer (2).getTree().setProperty (LayerKeys::keymap2, 40, nullptr);
+    layer (0).getTree().setProperty (LayerKeys::keymap1, 30, nullptr);
+    program->getKb3().getOrganLayer().keymap1NamePending = true;
+
+    nameArrives (ObjectType::Keymap, "Grand");
+    EXPECT_EQ (layer (0).getKeymapNameLabel (1).getText(), "Grand");
+    EXPECT_TRUE (layer (2).keymap2NamePending);
+    EXPECT_TRUE (program->getKb3().getOrganLayer().keymap1NamePending);
+
+    nameArrives (ObjectType::Keymap, "Strings");
+    EXPECT_EQ (layer (2).getKeymapNameLabel (2).getText(), "Strings");
+}
+
+TEST_F (ProgramRoutingTest, InAnOrganProgramTheOrganLayerStandsInForTheLayers)
+{
+    auto image = programWithFxRows();
+    image.organ = true;
+    image.layers.resize (1);
+    receiveAndSettle (image);
+    auto& organ = program->getKb3().getOrganLayer();
+
+    layer (0).getTree().setProperty (LayerKeys::algorithmRequested, 1, nullptr);
+    organ.getTree().setProperty (LayerKeys::algorithmRequested, 1, nullptr);
+    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    EXPECT_TRUE (wiredByPayload (organ));
+    EXPECT_FALSE (wiredByPayload (layer (0)));
+
+    layer (0).keymap2NamePending = true;
+    organ.keymap1NamePending = true;
+    nameArrives (ObjectType::Keymap, "Tonewheel");
+    EXPECT_FALSE (organ.keymap1NamePending);
+    EXPECT_TRUE (layer (0).keymap2NamePending);
+
+    // Its FX slot reports as layer 1 and names the layer-FX rows.
+    auto& organSlot = layerSlot (organ);
+    setChain (organSlot, 6);
+    nameArrives (ObjectType::FxChain, "Rotary");
+    ASSERT_EQ (rowName (2), "LFX:");
+    receivePayload (ObjectType::FxChain, chainPayload (17, "Speed"));
+    EXPECT_TRUE (hasChainData (organSlot));
+    EXPECT_EQ (program->getObjectTree()[K::received], juce::var (1));
+    EXPECT_EQ (rowName (2), "LFX:Speed");
+}
+
+TEST_F (ProgramRoutingTest, ReceivedNamesTheSlotWhoseChainArrived)
+{
+    receiveAndSettle (programWithFxRows());
+    EXPECT_EQ (rowName (1), "AUX1:");
+
+    auto& aux1 = programSlot (1);
+    setChain (aux1, 7);
+    nameArrives (ObjectType::FxChain, "Chorus");
+    receivePayload (ObjectType::FxChain, chainPayload (17, "Depth"));
+    EXPECT_EQ (program->getObjectTree()[K::received], juce::var (34));
+    EXPECT_EQ (rowName (1), "AUX1:Depth");
+    EXPECT_EQ (rowName (0), "INS:");
+
+    // A value past the program slots names none.
+    testing::internal::CaptureStdout();
+    program->getObjectTree().setProperty (K::received, 40, nullptr);
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "Program::valueTreePropertyChanged 40\n");
+    EXPECT_EQ (rowName (0), "INS:");
+}
+
+TEST_F (ProgramRoutingTest, AProgramReceivedAgainKeepsTheNamesOfItsChains)
+{
+    auto image = programWithFxRows();
+    image.fx[0].chain = 5;
+    receive (image);
+    nameArrives (ObjectType::FxChain, "Flanger");
+    receivePayload (ObjectType::FxChain, chainPayload (17, "Feedback"));
+    settle();
+    ASSERT_EQ (rowName (0), "INS:Feedback");
+
+    // The chain did not change, so nothing asks for it again.
+    receive (image);
+
+    for (const auto& request : requestsMade())
+        EXPECT_NE (std::get<0> (request), ObjectType::FxChain);
+
+    EXPECT_EQ (rowName (0), "INS:Feedback");
+}
+
+TEST_F (ProgramRoutingTest, ARefusedChainLeavesTheNextPayloadToItsSlot)
+{
+    auto& insert = programSlot (0);
+    auto& aux1 = programSlot (1);
+    setChain (insert, 0);
+    setChain (aux1, 7);
+
+    deliver (receiver, Replies::dnak());                                            // the insert's name
+    deliver (receiver, Replies::dnak());                                            // its data
+    deliver (receiver, Replies::infoReply (ObjectType::FxChain, 7, 300, "Chorus")); // aux 1's name
+    deliver (receiver, Replies::infoReply (ObjectType::FxChain, 7, 300, "Chorus")); // its data
+    deliver (receiver, Replies::load (ObjectType::FxChain, chainPayload (3, "Rate")));
+
+    EXPECT_FALSE (waitsForChain (insert));
+    EXPECT_FALSE (hasChainData (insert));
+    EXPECT_TRUE (hasChainData (aux1));
+    EXPECT_EQ (aux1.getChainNameLabel().getText(), "Chorus");
+    EXPECT_NE (receiver.tree[ObjectKeys::dnak], juce::var (1));
+    EXPECT_TRUE (requestLineIdle);
+}
+
+TEST_F (ProgramRoutingTest, AKeymapNameFindsItsLayerWhileAMapEditorIsCurrent)
+{
+    typeInto (layer (0).getControls().dial (LayerKeys::keymap1)->getDial(), "30");
+    program->getIntonationMap().broughtToFront();
+
+    deliver (receiver, Replies::infoReply (ObjectType::Keymap, 30, 100, "Stereo Grand"));
+
+    EXPECT_EQ (layer (0).getKeymapNameLabel (1).getText(), "Stereo Grand");
+    EXPECT_EQ (currentObject, &program->getIntonationMap());
+}
+
+TEST_F (ProgramRoutingTest, TheMapButtonsOpenTheMapTheProgramNames)
+{
+    auto& page = program->getPage();
+    auto& editIntonation = page.getButton ("Edit Intonation Map");
+    auto& editTuning = page.getButton ("Edit Tuning Map");
+    const auto clickOn = [] (juce::Button& button)
+    {
+        button.triggerClick();
+        deliverPostedMessages();
+    };
+
+    clickOn (editIntonation);
+    EXPECT_EQ (program->getIntonationWindow(), nullptr);
+
+    program->getObjectTree().setProperty (K::intonationmap, 200, nullptr);
+    settle();
+    ASSERT_EQ (page.getNameLabel (K::intonationmap).getText(), "Not found");
+    clickOn (editIntonation);
+    EXPECT_EQ (program->getIntonationWindow(), nullptr);
+
+    nameArrives (ObjectType::IntonationMap, "Werckmeister");
+    EXPECT_EQ (page.getControls().dial (K::intonationmap)->getDial().getValue(), 127.0);
+
+    // Not while a queued request waits for its reply.
+    queueNameRequest (3, ObjectType::Song);
+    clickOn (editIntonation);
+    EXPECT_EQ (program->getIntonationWindow(), nullptr);
+    settle();
+
+    for (int click = 0; click < 2; ++click)
+    {
+        SCOPED_TRACE (click);
+        log->clear();
+        clickOn (editIntonation);
+
+        auto* window = program->getIntonationWindow();
+        ASSERT_NE (window, nullptr);
+        EXPECT_TRUE (window->isVisible());
+        EXPECT_EQ (window->getName(), "Intonation Map");
+        EXPECT_EQ (window->getContentComponent()->getWidth(), juce::jmin (screenWidth, 920));
+        EXPECT_EQ (currentObject, &program->getIntonationMap());
+        EXPECT_EQ (currentObjectType, ObjectType::IntonationMap);
+        EXPECT_EQ (program->getIntonationMap().getObjectTree()[ObjectKeys::number], juce::var (200));
+        ASSERT_EQ (sentSysEx().size(), 1u);
+        EXPECT_EQ (hex (sentSysEx()[0]), hex (makeInfoRequest (infoRequestHeader(), ObjectType::IntonationMap, 200)));
+    }
+
+    program->getObjectTree().setProperty (K::tuningmap, 5, nullptr);
+    settle();
+    clickOn (editTuning);
+    EXPECT_EQ (program->getTuningWindow(), nullptr);
+    EXPECT_TRUE (sentSysEx().empty());
+
+    nameArrives (ObjectType::TuningMap, "Stretch");
+    clickOn (editTuning);
+    ASSERT_NE (program->getTuningWindow(), nullptr);
+    EXPECT_EQ (program->getTuningWindow()->getContentComponent()->getHeight(), juce::jmin (screenHeight, 200));
+    EXPECT_EQ (currentObjectType, ObjectType::TuningMap);
+}
