@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # End-to-end test of the real application: Orvel on an X display of its own, its virtual
 # MIDI port connected to the instrument model, driven with the mouse and keyboard as a user
-# would (xdotool). Keeps screenshots of the main window and of the map editor.
+# would (xdotool). Keeps screenshots of the main window, the map editor and the Program's
+# windows, and prints the time from start to the MIDI Setup dialog.
 #
-#   app_e2e.sh ORVEL_BINARY MODEL_BINARY OUTPUT_FOLDER
+#   app_e2e.sh ORVEL_BINARY MODEL_BINARY PROGRAM_OBJECTS_TOOL OUTPUT_FOLDER
+#
+# PROGRAM_OBJECTS_TOOL prints the objects of a Program for the model ("T:N:NAME:HEX" lines)
+# and, with --flags-byte, where the Program's flags byte lies in its image.
 #
 # Every wait polls with a time limit; whatever the script started is ended on every way out.
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-    echo "usage: $0 ORVEL_BINARY MODEL_BINARY OUTPUT_FOLDER" >&2
+if [ $# -ne 4 ]; then
+    echo "usage: $0 ORVEL_BINARY MODEL_BINARY PROGRAM_OBJECTS_TOOL OUTPUT_FOLDER" >&2
     exit 2
 fi
 
 app_binary="$1"
 model_binary="$2"
-out="$3"
+program_tool="$3"
+out="$4"
 
 for tool in Xvfb xdotool import convert; do
     if ! command -v "$tool" >/dev/null; then
@@ -148,9 +153,14 @@ read -r -t 20 display_number <"$work/displayfd" || fail "Xvfb did not start"
 export DISPLAY=":$display_number"
 say "Xvfb on $DISPLAY"
 
-# The instrument: a PC3 holding pressure map 3 ("Soft").
+# The instrument: a PC3 holding pressure map 3 ("Soft") and Program 300 with what it names.
+program_objects=()
+while read -r object; do
+    program_objects+=(--object "$object")
+done < <("$program_tool")
+[ "${#program_objects[@]}" -gt 0 ] || fail "no Program objects from $program_tool"
 "$model_binary" --socket "$socket" --model 40 --log "$out/model.log" --state "$out/state.txt" \
-    --object 105:3:Soft:0110203040506070 >"$out/model.out" 2>&1 &
+    --object 105:3:Soft:0110203040506070 "${program_objects[@]}" >"$out/model.out" 2>&1 &
 model_pid=$!
 wait_for "model listening" 10 grep -q "listening on" "$out/model.out"
 
@@ -158,12 +168,16 @@ wait_for "model listening" 10 grep -q "listening on" "$out/model.out"
 HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" ORVEL_MIDI_SOCKET="$socket" \
     setsid "$app_binary" >"$out/app.log" 2>&1 &
 app_pid=$!
+launched_at="$(date +%s%N)"
 say "Orvel started (pid $app_pid)"
 
 # 1. The MIDI Setup dialog comes up, and the first start opens the virtual port.
 wait_for "MIDI Setup dialog" 20 window_named "MIDI Setup"
+dialog_shown_ms=$(( ($(date +%s%N) - launched_at) / 1000000 ))
 no_window_named "Orvel" || fail "the main window shows before Inquire"
 wait_for "connection to the model" 10 socket_connected
+# The ports open from the message loop, so a connection means the dialog takes input.
+echo "Start-up to the MIDI Setup dialog: shown after $dialog_shown_ms ms, taking input after $(( ($(date +%s%N) - launched_at) / 1000000 )) ms (target: under 1000 ms)"
 say "MIDI Setup dialog shown, port connected"
 
 # 2. Inquire: the Identity Request reaches the model; its reply (a PC3) closes the dialog.
@@ -200,6 +214,7 @@ say "Pressure Map window open"
 # The menu stays on screen while the command it chose runs (the number dialog is modal).
 choose_midi_entry() {
     wait_for "the last menu to close" 5 no_window_named "menu"
+    xdotool windowraise "$main_window" # editor windows may lie over it
     click_at $((main_x + 78)) $((main_y + 12)) # the "MIDI" title, after "File"
     wait_for "MIDI menu" 5 window_named "menu"
     local menu
@@ -251,7 +266,83 @@ answer_number 4
 wait_for "map 4 in the model" 5 grep -qx '105 4 "Soft" 0110203040506070' "$out/state.txt"
 say "Transmitted the map as number 4"
 
-# 7. Quitting (Ctrl+C reaches a JUCE program as a request to quit) ends it cleanly.
+# 7. The Program button opens "Program"; the editor becomes current when clicked into.
+click_at $((main_x + 275)) $((main_y + 42)) # "Program" at (210, 30, 130, 25)
+wait_for "Program window" 5 window_named "Program"
+program_window="$(window_named "Program")"
+xdotool windowmove --sync "$program_window" 0 0 # it opens partly off the screen
+corner_of "$program_window"
+program_x=$X
+program_y=$Y
+
+# Clicks at a place of the Program window, with that window on top.
+click_in_program() {
+    xdotool windowraise "$program_window"
+    click_at $((program_x + $1)) $((program_y + $2))
+}
+click_in_program 600 650 # an empty part of the page
+say "Program window open"
+
+# 8. "Receive Object Nr." 300: the Program is asked for, selected on the instrument, and
+#    what it names is asked for, up to its tuning map.
+choose_midi_entry 14 # "Receive Object Nr."
+answer_number 300
+wait_for "InfoRequest for Program 300" 5 log_has "F0 07 40 00 5A 20 00 0A 01 2C 02 F7"
+wait_for "Bank Select for Program 300" 5 log_has "B0 20 02"
+wait_for "Program Change for Program 300" 5 log_has "C0 2C"
+wait_for "the name request of the tuning map" 10 log_has "F0 07 40 00 5A 20 00 2D 01 00 00 F7"
+sleep 0.3
+screenshot "$program_window" "$out/program.png"
+say "Received Program 300"
+
+# 9. Layer button 3 opens "Layer3"; button 4 names no layer in use and opens nothing.
+click_in_program 143 607 # "3"
+wait_for "Layer3 window" 5 window_named "Layer3"
+layer_window="$(window_named "Layer3")"
+xdotool windowmove --sync "$layer_window" 0 0
+xdotool windowraise "$layer_window"
+sleep 0.3
+screenshot "$layer_window" "$out/layer3.png"
+click_in_program 198 607 # "4"
+sleep 0.5
+no_window_named "Layer4" || fail "button 4 opened a window of a layer not in use"
+say "Layer3 open, no Layer4"
+
+# 10. "Parameters" opens the parameter window.
+click_in_program 301 92 # "Parameters"
+wait_for "Parameters window" 5 window_named "Parameters"
+say "Parameters window open"
+
+# 11. "Edit Intonation Map" opens the Program's map editor and asks for map 2.
+click_in_program 86 507 # "Edit Intonation Map"
+wait_for "Intonation Map window" 5 window_named "Intonation Map"
+wait_for "InfoRequest for intonation map 2" 5 log_has "F0 07 40 00 5A 20 00 67 00 02 00 F7"
+sleep 0.3
+screenshot "$(window_named "Intonation Map")" "$out/intonation-map.png"
+say "Intonation Map window open, map 2 asked for"
+
+# 12. A click on "Monophonic" goes out at once as its live edit.
+click_in_program 470 227 # "Monophonic"
+monophonic_sent() {
+    grep -A6 -x "B0 6E 01" "$out/model.log" | tr '\n' ' ' | grep -q "B0 6E 01 B0 6F 00 B0 70 01 B0 71 00 B0 72 18 B0 76 40 B0 77 01"
+}
+wait_for "the live edit of Monophonic" 5 monophonic_sent
+say "Monophonic sent live"
+
+# 13. "Transmit current Object": the model holds the image it sent with only the flags
+#     byte changed (the mono bit set).
+stamp="$(file_stamp "$out/state.txt")"
+choose_midi_entry 134 # "Transmit current Object"
+wait_for "Save of Program 300" 10 log_has "F0 07 40 00 5A 21 00 0A 01 2C 02 F7"
+wait_for "the state file rewritten" 5 state_rewritten
+sent_image="$("$program_tool" | grep "^138:300:" | cut -d: -f4)"
+flags_at=$(( $("$program_tool" --flags-byte) * 2 ))
+flags_sent=$(( 16#${sent_image:$flags_at:2} ))
+expected_image="${sent_image:0:$flags_at}$(printf "%02X" $(( flags_sent | 1 )))${sent_image:$((flags_at + 2))}"
+grep -qx "138 300 \"Big Layers\" $expected_image" "$out/state.txt" || fail "Program 300 is not the received image with the mono bit set"
+say "Transmitted Program 300 back with only its flags byte changed"
+
+# 14. Quitting (Ctrl+C reaches a JUCE program as a request to quit) ends it cleanly.
 kill -INT "$app_pid"
 app_exited() { ! kill -0 "$app_pid" 2>/dev/null; }
 wait_for "Orvel to quit" 10 app_exited
@@ -266,3 +357,6 @@ say "passed"
 echo "Screenshots:"
 echo "  $out/main-window.png"
 echo "  $out/pressure-map.png"
+echo "  $out/program.png"
+echo "  $out/layer3.png"
+echo "  $out/intonation-map.png"

@@ -55,3 +55,61 @@ ImageBuilder WholeProgram::build() const
 
     return b;
 }
+
+namespace ExchangeProgram
+{
+WholeProgram image()
+{
+    WholeProgram p;
+    p.versionMinor = 6;
+    p.layers.resize (3);
+    p.layers[0].cseg.keymap1 = 10;
+    p.layers[1].cseg.keymap1 = 11;
+    p.layers[1].cseg.algorithm = algorithm;
+    p.layers[2].cseg.keymap1 = 13;
+    p.fx[0].chain = 0;
+    p.fx[1].chain = auxChain;
+    p.fx[2].chain = 0;
+    p.common.values["songid"] = song;
+    p.common2["intonationmap"] = intonationMap;
+    p.common2["tuningmap"] = 0;
+    p.parameters.vpsItems = { { 2, chainParameter } };
+    return p;
+}
+
+std::vector<juce::uint8> algorithmPayload()
+{
+    AlgorithmPayload payload;
+    payload.inputA[0] = 3;
+    return payload.build().get();
+}
+
+std::vector<juce::uint8> chainPayload()
+{
+    FxChain chain;
+    chain.parameters.push_back ({ chainParameter, 0, "Depth" });
+    return chain.bytes();
+}
+
+std::vector<juce::uint8> intonationMapImage()
+{
+    std::vector<juce::uint8> map (24, 0);
+    map[9] = 0xF2; // E, 14 cents flat
+    map[8] = 0xFF;
+    return map;
+}
+
+std::vector<NamedObject> objects()
+{
+    return {
+        { 138, number, "Big Layers", image().bytes() },
+        { 149, algorithm, "Alg 28", algorithmPayload() },
+        { 156, auxChain, "Chorus", chainPayload() },
+        { 133, 10, "Grand", {} },
+        { 133, 11, "Strings", {} },
+        { 133, 13, "Choir", {} },
+        { 112, song, "Groove", {} },
+        { 103, intonationMap, "Just", intonationMapImage() },
+    };
+}
+} // namespace ExchangeProgram

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlgorithmPayloadBuilder.h"
 #include "FmBuilder.h"
 #include "LayerImageBuilder.h"
 #include "ProgramImages.h"
@@ -51,3 +52,31 @@ struct WholeProgram
 
 // A layer image with its FM flag set.
 LayerImage fmLayer();
+
+/** The Program the exchange and end-to-end tests receive from the instrument model, with
+    the objects it names. */
+namespace ExchangeProgram
+{
+constexpr int number = 300;
+constexpr int algorithm = 28; // layer 1's
+constexpr int auxChain = 7;   // Aux 1's; the insert has chain 0
+constexpr int chainParameter = 17;
+constexpr int intonationMap = 2;
+constexpr int song = 40;
+
+WholeProgram image();
+std::vector<juce::uint8> algorithmPayload();
+std::vector<juce::uint8> chainPayload();
+std::vector<juce::uint8> intonationMapImage();
+
+struct NamedObject
+{
+    int type;
+    int number;
+    juce::String name;
+    std::vector<juce::uint8> image;
+};
+
+// The Program first, then the Algorithm, the chain, the keymaps, the song and the map.
+std::vector<NamedObject> objects();
+} // namespace ExchangeProgram

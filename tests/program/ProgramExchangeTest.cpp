@@ -1,0 +1,132 @@
+#include "ProgramTestSupport.h"
+
+#include "constants/ProgramKeys.h"
+#include "layer/LayerKeys.h"
+#include "protocol/ObjectKeys.h"
+#include "support/ModelExchange.h"
+
+class ProgramExchange : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+
+        for (const auto& object : ExchangeProgram::objects())
+            model.storeObject (object.type, object.number, object.name, object.image);
+
+        cable.connect();
+        receiver.sendIdentityRequest();
+        cable.exchange();
+        program->broughtToFront();
+        model.clearRecords();
+    }
+
+    void receiveProgram()
+    {
+        auto& tree = program->getObjectTree();
+        tree.setProperty (ObjectKeys::prevnumber, tree[ObjectKeys::number], nullptr);
+        tree.setProperty (ObjectKeys::number, ExchangeProgram::number, nullptr);
+        program->requestObject();
+        cable.exchange();
+        deliverPostedMessages();
+    }
+
+    // What the model was asked, in order: InfoRequests as (type, number), other messages by
+    // their raw bytes.
+    std::vector<juce::String> modelLog() const
+    {
+        std::vector<juce::String> lines;
+
+        for (const auto& message : model.getReceivedMessages())
+        {
+            if (! message.isSysEx())
+            {
+                lines.push_back (rawBytesAsHex (message));
+                continue;
+            }
+
+            const auto* d = message.getSysExData();
+            const auto n = message.getSysExDataSize();
+            int adjust = 0;
+            const auto recognised = recogniseObjectMessage (d, n, adjust);
+
+            if (recognised.has_value() && recognised->command == SysExCommand::InfoRequest)
+                lines.push_back ("info " + juce::String (d[recognised->fields] + 128 * d[recognised->fields + 1]) + " " + juce::String (d[recognised->fields + 2] + 128 * d[recognised->fields + 3]));
+            else if (recognised.has_value() && recognised->command == SysExCommand::DataRequest)
+                lines.push_back ("data");
+        }
+
+        return lines;
+    }
+
+    InstrumentModel model;
+    ModelExchange cable { model, receiver, log };
+};
+
+TEST_F (ProgramExchange, AProgramArrivesWithWhatItNamesAndGoesBackWithTheUsersEdit)
+{
+    receiveProgram();
+
+    // The Program is selected, then what it names is asked for in image order: the song, the
+    // program FX (name, then data), each layer's keymaps and Algorithm, the maps.
+    const std::vector<juce::String> expected {
+        "info 138 300",
+        "data",
+        "B0 20 02",
+        "C0 2C",
+        "info 112 40",
+        "info 156 0",
+        "info 156 0",
+        "info 156 7",
+        "info 156 7",
+        "data",
+        "info 156 0",
+        "info 156 0",
+        "info 133 0",
+        "info 133 10",
+        "info 149 1",
+        "info 133 0",
+        "info 133 11",
+        "info 149 28",
+        "data",
+        "info 133 0",
+        "info 133 13",
+        "info 149 1",
+        "info 103 2",
+        "info 173 0"
+    };
+    EXPECT_EQ (modelLog(), expected);
+
+    // Layer 1 has its wiring, though the Algorithm of layer 0 before it was refused.
+    EXPECT_EQ (layer (1).getTree()[LayerKeys::blockinputa[1]], juce::var (3));
+    EXPECT_NE (layer (0).getTree()[LayerKeys::blockinputa[1]], juce::var (3));
+    EXPECT_EQ (layer (1).getKeymapNameLabel (1).getText(), "Strings");
+    EXPECT_EQ (program->getPage().getNameLabel (ProgramKeys::songid).getText(), "Groove");
+    EXPECT_EQ (program->getPage().getNameLabel (ProgramKeys::intonationmap).getText(), "Just");
+
+    // The refused chain 0 leaves Aux 1 its chain, and is no failure.
+    EXPECT_EQ (program->getCommon().getFxSlot (0).getChainNameLabel().getText(), "None");
+    EXPECT_EQ (program->getCommon().getFxSlot (1).getChainNameLabel().getText(), "Chorus");
+    EXPECT_EQ (program->getParameters().getRowLabel (0).getText(), "AUX1:Depth");
+    EXPECT_NE (receiver.tree[ObjectKeys::dnak], juce::var (1));
+    EXPECT_TRUE (protocolReady);
+
+    typeInto (program->getPage().getControls().dial (ProgramKeys::outputgain)->getDial(), "-6");
+    ASSERT_FALSE (model.getLiveEdits().empty());
+    EXPECT_EQ (model.getLiveEdits().back(), (InstrumentModel::LiveEdit { 1, 0, 1, 0, 0x14, -6 }));
+
+    receiver.emitObject();
+    cable.exchange();
+
+    const auto built = ExchangeProgram::image().build();
+    auto expectedImage = built.get();
+    const auto gain = static_cast<std::size_t> (built.offsetOf ("common.prog.outputgain"));
+    expectedImage[gain] = 0xFF;
+    expectedImage[gain + 1] = 0xFA;
+
+    const auto stored = model.findObject (ObjectType::Program, ExchangeProgram::number);
+    ASSERT_TRUE (stored.has_value());
+    EXPECT_EQ (stored->name, "Big Layers");
+    EXPECT_EQ (hex (stored->image), hex (expectedImage));
+}
