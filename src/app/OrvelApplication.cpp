@@ -3,8 +3,20 @@
 #include "KurzweilOrvel.h"
 #include "ObjectWindow.h"
 
+#include <iostream>
+
 void OrvelApplication::initialise (const juce::String&)
 {
+    // Without a display JUCE still builds windows, and the first one that asks where it
+    // could go (the number dialog) crashes; so the program says why it cannot start.
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    {
+        std::cerr << "Orvel cannot start: no display was found (DISPLAY must name a running X server)." << std::endl;
+        setApplicationReturnValue (1);
+        quit();
+        return;
+    }
+
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
 }
 
