@@ -6,12 +6,22 @@ ObjectWindow::ObjectWindow (juce::String title)
     setUsingNativeTitleBar (true);
     setResizable (true, true);
     centreWithSize (getWidth(), getHeight());
-    addToDesktopHidden (*this);
 }
 
-void addToDesktopHidden (juce::DocumentWindow& window)
+void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible)
 {
-    window.addToDesktop (window.getDesktopWindowStyleFlags());
+    if (shouldBeVisible && ! window.isOnDesktop())
+        window.addToDesktop (window.getDesktopWindowStyleFlags());
+
+    window.juce::DocumentWindow::setVisible (shouldBeVisible);
+
+    if (! shouldBeVisible && window.isOnDesktop())
+        window.removeFromDesktop();
+}
+
+void ObjectWindow::setVisible (bool shouldBeVisible)
+{
+    setVisibleOnDesktop (*this, shouldBeVisible);
 }
 
 void ObjectWindow::broughtToFront()

@@ -40,8 +40,12 @@ OrvelApplication::MainWindow::MainWindow (juce::String name)
     setContentOwned (mainComponent, true);
     setResizable (true, true);
     centreWithSize (getWidth(), getHeight());
-    addToDesktopHidden (*this);
     // Shown by "Inquire", or when the MIDI Setup dialog is closed.
+}
+
+void OrvelApplication::MainWindow::setVisible (bool shouldBeVisible)
+{
+    setVisibleOnDesktop (*this, shouldBeVisible);
 }
 
 void OrvelApplication::MainWindow::broughtToFront()
