@@ -45,18 +45,29 @@ target_link_libraries(orvel_juce_gui PUBLIC
     juce::pkgconfig_JUCE_IMG_LINUX_DEPS
     juce::pkgconfig_JUCE_BROWSER_LINUX_DEPS)
 
-# Headers-only views of the two module sets, for our own libraries.
-function(_orvel_add_header_view name modules_target)
+# Headers-only views of the two module sets, for our own libraries: the module library's
+# include folders, with the modules' folder replaced by modules_dir.
+function(_orvel_add_header_view name modules_target modules_dir)
     add_library(${name} INTERFACE)
     target_include_directories(${name} SYSTEM INTERFACE
-        $<TARGET_PROPERTY:${modules_target},INCLUDE_DIRECTORIES>)
+        ${modules_dir}
+        $<FILTER:$<TARGET_PROPERTY:${modules_target},INCLUDE_DIRECTORIES>,EXCLUDE,^${JUCE_MODULES_DIR}/?$>)
     target_compile_definitions(${name} INTERFACE
         $<TARGET_PROPERTY:${modules_target},COMPILE_DEFINITIONS>)
     target_link_libraries(${name} INTERFACE orvel_juce_options)
 endfunction()
 
-_orvel_add_header_view(orvel_juce_base_headers orvel_juce_base)
-_orvel_add_header_view(orvel_juce_gui_headers orvel_juce_gui)
+# JUCE's folder holds every module, so the base view gets a folder of its own that links to
+# the base modules alone: a GUI module included where only the base view is seen (the core
+# library, and the programs built on it) stops the compile.
+set(ORVEL_BASE_MODULES_DIR ${CMAKE_BINARY_DIR}/juce_base_modules)
+file(MAKE_DIRECTORY ${ORVEL_BASE_MODULES_DIR})
+foreach(module IN LISTS ORVEL_BASE_MODULES)
+    file(CREATE_LINK ${JUCE_MODULES_DIR}/${module} ${ORVEL_BASE_MODULES_DIR}/${module} SYMBOLIC)
+endforeach()
+
+_orvel_add_header_view(orvel_juce_base_headers orvel_juce_base ${ORVEL_BASE_MODULES_DIR})
+_orvel_add_header_view(orvel_juce_gui_headers orvel_juce_gui ${JUCE_MODULES_DIR})
 
 # Warnings as errors for our own code only.
 add_library(orvel_warnings INTERFACE)

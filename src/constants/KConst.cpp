@@ -1,7 +1,7 @@
 #include "KConst.h"
 
 #include "LabelLists.h"
-#include "protocol/Diagnostics.h"
+#include "diagnostics/Diagnostics.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -51,6 +51,38 @@ const Binding* BindingTable::find (const juce::Identifier& key) const
     return found != rows.end() ? &found->second : nullptr;
 }
 
+Binding* BindingTable::find (const juce::Identifier& key)
+{
+    const auto found = rows.find (key);
+    return found != rows.end() ? &found->second : nullptr;
+}
+
+namespace
+{
+// Shows the row's value and runs its action; returns the value read.
+int showRow (const Binding& row, const juce::ValueTree& tree)
+{
+    const auto value = readStoredValue (tree[row.key], row.read);
+    showOnControl (row.control, value);
+
+    if (row.action != nullptr)
+        row.action (value);
+
+    return value;
+}
+} // namespace
+
+bool BindingTable::show (const juce::ValueTree& tree, const juce::Identifier& key) const
+{
+    const auto* row = find (key);
+
+    if (row == nullptr)
+        return false;
+
+    showRow (*row, tree);
+    return true;
+}
+
 bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& key, const LiveEditAddress& address) const
 {
     const auto* row = find (key);
@@ -58,16 +90,12 @@ bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& 
     if (row == nullptr)
         return false;
 
-    const auto value = readStoredValue (tree[key], row->read);
-    showOnControl (row->control, value);
-
-    if (row->action != nullptr)
-        row->action (value);
+    const auto value = showRow (*row, tree);
 
     if (row->parameter >= 0)
         sendParameterChange (address.level,
                              address.layer,
-                             address.block,
+                             row->block >= 0 ? static_cast<juce::uint8> (row->block) : address.block,
                              address.instance,
                              static_cast<juce::uint8> (row->parameter),
                              row->sentValue != nullptr ? row->sentValue (value) : value);
@@ -139,7 +167,9 @@ juce::Component& BoundControls::add (const ControlRow& row, juce::ValueTree* tre
         case ControlRow::Kind::slider:
         case ControlRow::Kind::hslider:
         {
-            auto dial = std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
+            auto dial = row.kind == ControlRow::Kind::knob && row.scale != 0.0f
+                            ? std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.unit, row.scale, row.decimals)
+                            : std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
             bound = dial.get();
             control = std::move (dial);
             break;

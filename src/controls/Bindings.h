@@ -49,6 +49,7 @@ struct Binding
     BoundControl control;
     int parameter = -1; // the live edit's parameter; -1 sends none
     ReadAs read = ReadAs::int16;
+    int block = -1;                     // the live edit's block where it is not the address's; -1: the address's
     std::function<int (int)> sentValue; // what is sent for the value read; null: the value
     std::function<void (int)> action;   // more to do after showing, with the value read
 };
@@ -61,10 +62,17 @@ public:
 
     const Binding* find (const juce::Identifier& key) const;
 
+    // A row to add a sent-value rule or an action to after its control was built.
+    Binding* find (const juce::Identifier& key);
+
     /** For a bound key: shows the tree's value on its control, runs its action and sends
         its live edit at the address (sendParameterChange drops it while the protocol is
         not ready). Returns false for a key that is not bound. */
     bool handle (const juce::ValueTree& tree, const juce::Identifier& key, const LiveEditAddress& address) const;
+
+    /** For a bound key: shows the tree's value on its control and runs its action, sending
+        nothing. Returns false for a key that is not bound. */
+    bool show (const juce::ValueTree& tree, const juce::Identifier& key) const;
 
     // Shows every bound key's value from the tree, sending nothing.
     void showAll (const juce::ValueTree& tree) const;
@@ -105,6 +113,8 @@ struct ControlRow
     int threshold = 0;
     int parameter = -1;
     ReadAs read = ReadAs::int16;
+    float scale = 0.0f; // knobs: not 0 shows the value times the scale, with the decimals
+    int decimals = 0;
 };
 
 /** The controls a block builds from its rows, owned, with their bindings. */

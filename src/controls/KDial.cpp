@@ -106,9 +106,9 @@ KDial::~KDial()
 
 void KDial::makeValuesQuiet()
 {
+    // A one-value slider never sets its minimum and maximum values; pointing them elsewhere
+    // would make it read them back as if it had two.
     makeQuiet (getValueObject());
-    makeQuiet (getMinValueObject());
-    makeQuiet (getMaxValueObject());
     makeChildLabelsQuiet (*this);
 }
 

@@ -14,6 +14,8 @@ class LabelLine : public KConst, public juce::Component
 public:
     explicit LabelLine (juce::String titleText);
 
+    const juce::String& getTitleText() const noexcept { return title; }
+
     /** The rule, in the label line's own coordinates; none without a parent, or when the
         title leaves it no room.
     */

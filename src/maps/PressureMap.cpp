@@ -1,6 +1,6 @@
 #include "PressureMap.h"
 
-#include "protocol/Diagnostics.h"
+#include "diagnostics/Diagnostics.h"
 
 PressureMap::PressureMap()
     : EightValueMap (ObjectType::PressureMap, "pressuremap")

@@ -1,5 +1,7 @@
 #include "ModSourceUpdate.h"
 
+#include "ProgramBlockKeys.h"
+
 juce::ValueTree* parametersTree = nullptr;
 juce::String modSourceKey;
 juce::String modSourceName;
@@ -9,9 +11,8 @@ void notifyModSourceUpdate (const juce::String& key, juce::String name)
     if (parametersTree == nullptr)
         return;
 
-    static const juce::Identifier modsourceupdate ("modsourceupdate");
-    parametersTree->setProperty (modsourceupdate, 0, nullptr);
+    parametersTree->setProperty (ProgramBlockKeys::modsourceupdate, 0, nullptr);
     modSourceKey = key;
     modSourceName = std::move (name);
-    parametersTree->setProperty (modsourceupdate, 1, nullptr);
+    parametersTree->setProperty (ProgramBlockKeys::modsourceupdate, 1, nullptr);
 }

@@ -25,6 +25,13 @@ const ValueCodec invertedBit {
     [] (int stored)
     { return stored == 0 ? 1u : 0u; }
 };
+
+const ValueCodec nonZeroBit {
+    [] (juce::uint32 bits)
+    { return static_cast<int> (bits & 1u); },
+    [] (int stored)
+    { return stored != 0 ? 1u : 0u; }
+};
 } // namespace Codecs
 
 namespace
@@ -76,25 +83,75 @@ void pushField (std::vector<juce::uint8>& out, int numBytes, juce::uint32 bits)
         out.push_back (static_cast<juce::uint8> (bits >> shift));
 }
 
-juce::ValueTree* treeFor (const BlockTrees& trees, const FieldPart& part)
+juce::ValueTree* validTree (const BlockTrees& trees, TreeRole role)
 {
-    auto* tree = trees.get (part.tree);
+    auto* tree = trees.get (role);
     return tree != nullptr && tree->isValid() ? tree : nullptr;
 }
+
+juce::ValueTree* treeFor (const BlockTrees& trees, const FieldPart& part)
+{
+    return validTree (trees, part.tree);
+}
+
+// What a part kept relative to another key adds to its bits; computed wide, so no value
+// of the other key can overflow it.
+juce::int64 offsetOf (const FieldPart& part, const BlockTrees& trees)
+{
+    if (part.offsetFactor == 0)
+        return 0;
+
+    const auto* tree = validTree (trees, part.offsetTree);
+    const auto other = tree != nullptr ? storedInt (tree->getProperty (part.offsetKey)) : 0;
+    return static_cast<juce::int64> (part.offsetFactor) * other;
+}
+
+juce::uint32 encodeValue (const FieldPart& part, int value)
+{
+    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
+    return (bits & maskOf (part.numBits)) << part.shift;
+}
+
+void storePart (const FieldPart& part, juce::ValueTree& tree, juce::uint32 fieldBits, const BlockTrees& trees)
+{
+    const auto value = static_cast<int> (static_cast<juce::uint32> (decodePart (part, fieldBits) + offsetOf (part, trees)));
+
+    if (part.storedAfterZero)
+        tree.setProperty (part.key, 0, nullptr);
+
+    tree.setProperty (part.key, value, nullptr);
+}
 } // namespace
+
+int byteCountOf (FieldType type)
+{
+    return byteCount (type);
+}
+
+int readFieldValue (const ImageView& image, int pos, FieldType type)
+{
+    FieldPart whole;
+    whole.numBits = byteCount (type) * 8;
+    whole.isSigned = isSignedType (type);
+    return decodePart (whole, readField (image, pos, byteCount (type)));
+}
 
 namespace Fields
 {
 Field plain (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
 {
-    const auto numBytes = byteCount (type);
+    return { byteCount (type), { whole (type, key, tree, codec) } };
+}
+
+FieldPart whole (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
+{
     FieldPart part;
     part.key = key;
     part.tree = tree;
-    part.numBits = numBytes * 8;
+    part.numBits = byteCount (type) * 8;
     part.isSigned = isSignedType (type);
     part.codec = codec;
-    return { numBytes, { part } };
+    return part;
 }
 
 Field split (FieldType type, std::initializer_list<FieldPart> parts)
@@ -129,9 +186,50 @@ FieldPart notWrittenBack (FieldPart part)
     return part;
 }
 
+FieldPart writtenOnly (FieldPart part)
+{
+    part.parsed = false;
+    return part;
+}
+
+FieldPart storedAfterZero (FieldPart part)
+{
+    part.storedAfterZero = true;
+    return part;
+}
+
+FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor)
+{
+    part.offsetKey = key;
+    part.offsetTree = tree;
+    part.offsetFactor = factor;
+    return part;
+}
+
 Field unused (int numBytes)
 {
     return { numBytes, {} };
+}
+
+Field alsoReadInto (Field field, TreeRole tree)
+{
+    const auto ownParts = field.parts;
+
+    for (auto part : ownParts)
+    {
+        part.tree = tree;
+        field.parts.push_back (notWrittenBack (part));
+    }
+
+    return field;
+}
+
+Field keepingBits (Field field, const char* bitsKey)
+{
+    for (auto& part : field.parts)
+        part.keptBitsKey = bitsKey;
+
+    return field;
 }
 } // namespace Fields
 
@@ -167,6 +265,26 @@ BlockLayout& BlockLayout::add (const BlockLayout& other)
     return *this;
 }
 
+BlockLayout BlockLayout::renamed (const std::function<juce::String (const juce::String& key)>& nameFor) const
+{
+    BlockLayout copy;
+
+    for (auto field : fields)
+    {
+        for (auto& part : field.parts)
+        {
+            part.key = nameFor (part.key.toString());
+
+            if (part.keptBitsKey.isValid())
+                part.keptBitsKey = nameFor (part.keptBitsKey.toString());
+        }
+
+        copy.add (std::move (field));
+    }
+
+    return copy;
+}
+
 int storedInt (const juce::var& value)
 {
     if (value.isInt() || value.isBool())
@@ -198,11 +316,27 @@ int decodePart (const FieldPart& part, juce::uint32 fieldBits)
     return static_cast<int> (bits);
 }
 
+namespace
+{
+// The part's bits as they were read, while its stored value is still the one they read as.
+bool keptBitsStillShown (const FieldPart& part, const BlockTrees& trees, int value, juce::uint32& bits)
+{
+    if (! part.keptBitsKey.isValid() || trees.own == nullptr || ! trees.own->hasProperty (part.keptBitsKey))
+        return false;
+
+    const auto kept = static_cast<juce::uint32> (storedInt (trees.own->getProperty (part.keptBitsKey))) & maskOf (part.numBits);
+
+    if (decodePart (part, kept << part.shift) != value)
+        return false;
+
+    bits = kept << part.shift;
+    return true;
+}
+} // namespace
+
 juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
 {
-    const auto value = storedInt (stored);
-    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
-    return (bits & maskOf (part.numBits)) << part.shift;
+    return encodeValue (part, storedInt (stored));
 }
 
 void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& trees) const
@@ -210,8 +344,8 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
     struct Deferred
     {
         juce::ValueTree* tree;
-        const juce::Identifier* key;
-        int value;
+        const FieldPart* part;
+        juce::uint32 fieldBits;
     };
 
     std::vector<Deferred> deferred;
@@ -225,22 +359,23 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
         {
             auto* tree = treeFor (trees, part);
 
-            if (tree == nullptr)
+            if (tree == nullptr || ! part.parsed)
                 continue;
 
-            const auto value = decodePart (part, fieldBits);
+            if (part.keptBitsKey.isValid() && trees.own != nullptr)
+                trees.own->setProperty (part.keptBitsKey, static_cast<int> ((fieldBits >> part.shift) & maskOf (part.numBits)), nullptr);
 
             if (part.storedLast)
-                deferred.push_back ({ tree, &part.key, value });
+                deferred.push_back ({ tree, &part, fieldBits });
             else
-                tree->setProperty (part.key, value, nullptr);
+                storePart (part, *tree, fieldBits, trees);
         }
 
         at += field.numBytes;
     }
 
     for (const auto& d : deferred)
-        d.tree->setProperty (*d.key, d.value, nullptr);
+        storePart (*d.part, *d.tree, d.fieldBits, trees);
 
     pos = at;
 }
@@ -257,7 +392,10 @@ void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) 
                 continue;
 
             const auto* tree = treeFor (trees, part);
-            fieldBits |= encodePart (part, tree != nullptr ? tree->getProperty (part.key) : juce::var());
+            const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
+            const auto value = static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees)));
+            juce::uint32 bits = 0;
+            fieldBits |= keptBitsStillShown (part, trees, value, bits) ? bits : encodeValue (part, value);
         }
 
         pushField (out, field.numBytes, fieldBits);
@@ -285,6 +423,16 @@ juce::String read (const ImageView& image, int pos, int length)
 
 void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
 {
+    parse (image, pos, length, length, tree, textKey, bytesKey);
+}
+
+void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+{
+    emit (out, length, length, tree, textKey, bytesKey);
+}
+
+void parse (const ImageView& image, int pos, int length, int shownLength, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+{
     juce::MemoryBlock bytes;
 
     for (int i = 0; i < length; ++i)
@@ -294,10 +442,10 @@ void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, 
     }
 
     tree.setProperty (bytesKey, bytes, nullptr);
-    tree.setProperty (textKey, read (image, pos, length), nullptr);
+    tree.setProperty (textKey, read (image, pos, juce::jmin (length, shownLength)), nullptr);
 }
 
-void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
+void emit (std::vector<juce::uint8>& out, int length, int shownLength, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
 {
     const auto text = tree[textKey].toString();
 
@@ -306,7 +454,7 @@ void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tre
         const auto* data = static_cast<const juce::uint8*> (kept->getData());
         const ImageView keptBytes (data, kept->getSize());
 
-        if (read (keptBytes, 0, static_cast<int> (kept->getSize())) == text)
+        if (read (keptBytes, 0, juce::jmin (shownLength, static_cast<int> (kept->getSize()))) == text)
         {
             for (int i = 0; i < length; ++i)
                 out.push_back (keptBytes.byteAt (i));
@@ -316,6 +464,6 @@ void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tre
     }
 
     for (int i = 0; i < length; ++i)
-        out.push_back (i < text.length() ? static_cast<juce::uint8> (text[i]) : juce::uint8 (0));
+        out.push_back (i < juce::jmin (shownLength, text.length()) ? static_cast<juce::uint8> (text[i]) : juce::uint8 (0));
 }
 } // namespace TextFields

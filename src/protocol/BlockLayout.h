@@ -4,6 +4,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -47,6 +48,9 @@ namespace Codecs
 {
 // A one-bit flag kept as 1 when the bit is clear.
 extern const ValueCodec invertedBit;
+
+// A one-bit flag set by any stored value but 0.
+extern const ValueCodec nonZeroBit;
 } // namespace Codecs
 
 /** One part of a field: some of its bits, kept under one key. */
@@ -60,6 +64,18 @@ struct FieldPart
     const ValueCodec* codec = nullptr; // null: the bits as a number, signed or not
     bool emitted = true;               // false: read into the tree but never written back
     bool storedLast = false;           // stored after every other field of the block
+    bool parsed = true;                // false: written from the tree but never read into it
+    bool storedAfterZero = false;      // set to 0 first, so that every value but 0 notifies
+
+    // A part kept relative to another key: offsetFactor times that key's value (read when the
+    // part is stored or written) is added to the bits read and taken off before writing.
+    juce::Identifier offsetKey;
+    TreeRole offsetTree = TreeRole::own;
+    int offsetFactor = 0;
+
+    // Where the part's bits as read are kept (in the own tree), for a value that more than
+    // one bit pattern reads as; invalid: nothing is kept.
+    juce::Identifier keptBitsKey;
 };
 
 struct Field
@@ -78,6 +94,13 @@ enum class FieldType : juce::uint8
     s32
 };
 
+// How many bytes a field of the type takes.
+int byteCountOf (FieldType type);
+
+// The value of a field of the type at image[pos], as a plain field of that type stores it
+// (a u32 of 2^31 or more becomes negative). Bytes beyond the image read as 0.
+int readFieldValue (const ImageView& image, int pos, FieldType type);
+
 /** The builders a layout table is written with. */
 namespace Fields
 {
@@ -86,6 +109,9 @@ Field plain (FieldType type, const char* key, TreeRole tree = TreeRole::own, con
 
 // A field whose bits go into the given parts (each part says its key, tree, shift and width).
 Field split (FieldType type, std::initializer_list<FieldPart> parts);
+
+// All the bits of a field of that type as one part of a split field.
+FieldPart whole (FieldType type, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
 
 // One bit of a split field; flags bytes are written as one split of these.
 FieldPart bit (int shift, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
@@ -97,8 +123,29 @@ FieldPart bits (int shift, int numBits, const char* key, TreeRole tree = TreeRol
 // unless another part of the field writes them).
 FieldPart notWrittenBack (FieldPart part);
 
+// The same part, written from the tree but never read into it: a value whose bits are read
+// elsewhere (a number whose high and low bytes lie apart).
+FieldPart writtenOnly (FieldPart part);
+
+// The same part, set to 0 before each value is stored: listeners hear every received value
+// but 0 as a change, even one equal to what the tree held.
+FieldPart storedAfterZero (FieldPart part);
+
+// The same part, kept as its bits plus factor times the value of another key (a pitch kept
+// relative to a shift, a number whose high byte came before).
+FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor);
+
 // Bytes that are skipped when read and written back as 0.
 Field unused (int numBytes);
+
+// The same field, its parts also stored under their keys in another tree after their own;
+// only the field's own parts are written back.
+Field alsoReadInto (Field field, TreeRole tree);
+
+// The same field, its bits as read kept in the own tree under bitsKey: while a part's
+// stored value is still the one those bits read as, they are written back as they came,
+// so a value that several bit patterns read as returns as it was received.
+Field keepingBits (Field field, const char* bitsKey);
 } // namespace Fields
 
 /** A block's fields in image order, with their keys made once.
@@ -116,6 +163,11 @@ public:
     BlockLayout& repeated (FieldType type, const char* stem, int count, int firstIndex = 0, TreeRole tree = TreeRole::own);
     BlockLayout& add (Field field);
     BlockLayout& add (const BlockLayout& other);
+
+    // The same fields under other keys, each part's key (and the key of its kept bits) given
+    // to nameFor, for the copies of a layout that a block repeats: rows, items. A key that a
+    // part is offset by stays as it is.
+    BlockLayout renamed (const std::function<juce::String (const juce::String& key)>& nameFor) const;
 
     // Reads the block at image[pos] into the trees and advances pos by size(). Bytes beyond
     // the image read as 0.
@@ -155,4 +207,10 @@ void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, 
 // Appends length bytes: the kept bytes while the text is the one they show, else the
 // text's characters (low 8 bits each) padded with zeros; a missing text gives zeros.
 void emit (std::vector<juce::uint8>& out, int length, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
+
+// The same for a field whose text lies in its first shownLength bytes only (a text that
+// ends in a terminator of its own): all length bytes are kept, and an edited text is
+// written as at most shownLength characters followed by zeros.
+void parse (const ImageView& image, int pos, int length, int shownLength, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
+void emit (std::vector<juce::uint8>& out, int length, int shownLength, const juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey);
 } // namespace TextFields

@@ -1,11 +1,11 @@
 #include "KObjectProtocol.h"
 
-#include "Diagnostics.h"
 #include "Identification.h"
 #include "LiveEdit.h"
 #include "ObjectKeys.h"
 #include "RequestQueue.h"
 #include "constants/LabelLists.h"
+#include "diagnostics/Diagnostics.h"
 
 KObjectProtocol::KObjectProtocol()
 {
@@ -32,6 +32,7 @@ void KObjectProtocol::requestObject()
 
     receiveMode = RequestMode::User;
     auto& current = currentObject->getObjectTree();
+    userRequest = UserRequest { currentObject, current[ObjectKeys::name].toString() };
     current.setProperty (ObjectKeys::name, juce::String(), nullptr);
     sendSysEx (makeInfoRequest (infoRequestHeader(), currentObjectType, current[ObjectKeys::number]));
 }
@@ -94,6 +95,21 @@ void KObjectProtocol::setFailed()
     getObjectTree().setProperty (ObjectKeys::dnak, 1, nullptr);
 }
 
+// The refused request's InfoReply may already have named the object it asked for, over
+// the image of the object that is still there.
+void KObjectProtocol::refuseUserRequest()
+{
+    if (userRequest.has_value())
+    {
+        if (auto* requester = userRequest->requester.get())
+            requester->getObjectTree().setProperty (ObjectKeys::name, userRequest->nameBefore, nullptr);
+
+        userRequest.reset();
+    }
+
+    setFailed();
+}
+
 void KObjectProtocol::handleInfoReply (const juce::uint8* d, int n, int fields)
 {
     const auto reply = readInfoReply (d, n, fields);
@@ -118,7 +134,7 @@ void KObjectProtocol::handleInfoReply (const juce::uint8* d, int n, int fields)
         else
         {
             if (! replyAnswersQueuedRequest())
-                setFailed();
+                refuseUserRequest();
 
             sendNextRequest();
             return;
@@ -146,10 +162,13 @@ void KObjectProtocol::handleDataReply (const juce::uint8* d, int n, int fields)
 
     if (load.type != currentObjectType && ! dependent)
     {
-        setFailed();
+        refuseUserRequest();
     }
     else
     {
+        if (! dependent)
+            userRequest.reset();
+
         totalBytes = load.size;
 
         // Bytes that the message does not cover read as 0.
@@ -174,6 +193,11 @@ void KObjectProtocol::handleDataReply (const juce::uint8* d, int n, int fields)
 
 void KObjectProtocol::handleDnak()
 {
+    // While a transmit awaits its acknowledgement and no queued request awaits a reply, the
+    // Dnak refuses the transmit, whatever mode the last queued reply left behind.
+    if (transmitState != TransmitState::Idle && awaitedRequest() == nullptr)
+        receiveMode = RequestMode::User;
+
     if (receiveMode == RequestMode::Name)
     {
         if (auto* target = replyTarget())
@@ -190,10 +214,19 @@ void KObjectProtocol::handleDnak()
         return;
     }
 
-    // A refused user request, or a refused step of a transmit, which ends it.
-    transmitState = TransmitState::Idle;
+    // A refused step of a transmit, which ends it, or a refused user request.
     writeDiagnostic ("KObject::parseObjectIoDom, real DNAK message " + juce::String (receiveMode));
-    setFailed();
+
+    if (transmitState != TransmitState::Idle)
+    {
+        transmitState = TransmitState::Idle;
+        setFailed();
+    }
+    else
+    {
+        refuseUserRequest();
+    }
+
     sendNextRequest();
 }
 
@@ -340,6 +373,7 @@ void KObjectProtocol::handleIdentityReply (const juce::uint8* d, int n)
 
     // The reply frees the whole system, also after a reply that never came.
     clearRequestQueue();
+    userRequest.reset();
     protocolReady = true;
     transmitState = TransmitState::Idle;
     resetLiveEditAddress();

@@ -49,7 +49,10 @@ public:
     void openMidiInput (int index);
     void openMidiOutput (int index);
 
-    // Removes this object's input callback, so no further MIDI reaches it.
+    /** Removes this object's input callback, so no further MIDI reaches it. A class that
+        opens an input calls this first in its own destructor: the input thread may call
+        in until it returns, and this base's destructor, which calls it as a last resort,
+        runs only after the derived parts are gone. */
     void closeMidiInput();
 
     // On the MIDI input thread: posts System Exclusive messages to the message thread.
@@ -69,6 +72,7 @@ private:
     KObjectProtocol* replyTarget() const;
     bool replyAnswersQueuedRequest() const;
     void setFailed();
+    void refuseUserRequest();
 
     std::optional<juce::MidiDeviceInfo> connectedInput;
 

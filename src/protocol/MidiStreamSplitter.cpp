@@ -1,5 +1,7 @@
 #include "MidiStreamSplitter.h"
 
+#include "SysExFrame.h"
+
 static int dataBytesOf (juce::uint8 status)
 {
     switch (status & 0xF0)
@@ -52,13 +54,17 @@ void MidiStreamSplitter::pushByte (juce::uint8 byte)
 
         if (byte < 0x80)
         {
-            pending.push_back (byte);
+            // Room is left for the F7.
+            if (pending.size() + 1 < maxObjectMessageSize)
+                pending.push_back (byte);
+            else
+                dropSysEx();
+
             return;
         }
 
         // A status byte ends an unterminated System Exclusive message, which is dropped.
-        inSysEx = false;
-        pending.clear();
+        dropSysEx();
     }
 
     if (byte == 0xF0)
@@ -102,6 +108,20 @@ void MidiStreamSplitter::pushByte (juce::uint8 byte)
         deliver (pending.data(), static_cast<int> (pending.size()));
         pending.clear();
     }
+}
+
+void MidiStreamSplitter::reset()
+{
+    dropSysEx();
+    runningStatus = 0;
+    bytesExpected = 0;
+}
+
+// Its data bytes that are still to come find no status and are ignored.
+void MidiStreamSplitter::dropSysEx()
+{
+    inSysEx = false;
+    std::vector<juce::uint8>().swap (pending);
 }
 
 void MidiStreamSplitter::deliver (const juce::uint8* bytes, int numBytes)

@@ -1,5 +1,8 @@
 #include "ProtocolState.h"
 
+#include "LiveEdit.h"
+#include "RequestQueue.h"
+
 KObjectProtocol* currentObject = nullptr;
 int currentObjectType = ObjectType::None;
 
@@ -8,6 +11,7 @@ std::deque<ObjectRequest> requestQueue;
 bool requestLineIdle = true;
 int receiveMode = RequestMode::User;
 int requestedType = 0;
+std::optional<UserRequest> userRequest;
 
 juce::uint8 familyCode = 0;
 juce::uint8 modelCode = 0;
@@ -25,6 +29,31 @@ std::size_t transmitTotalBytes = 0;
 std::size_t bytesRemaining = 0;
 int transmitType = 0;
 int transmitNumber = 0;
+
+void resetProtocolState()
+{
+    currentObject = nullptr;
+    currentObjectType = ObjectType::None;
+    protocolReady = false;
+    clearRequestQueue();
+    receiveMode = RequestMode::User;
+    requestedType = 0;
+    userRequest.reset();
+    familyCode = 0;
+    modelCode = 0;
+    headerAdjust = 0;
+    midiOutput.reset();
+    midiInputIndex = 0;
+    infoSize = 0;
+    totalBytes = 0;
+    transmitState = TransmitState::Idle;
+    transmitImage.clear();
+    transmitTotalBytes = 0;
+    bytesRemaining = 0;
+    transmitType = 0;
+    transmitNumber = 0;
+    resetLiveEditAddress();
+}
 
 HeaderCodes infoRequestHeader()
 {

@@ -5,6 +5,7 @@
 #include "SysExFrame.h"
 
 #include <deque>
+#include <optional>
 
 class KObjectProtocol;
 
@@ -24,6 +25,15 @@ struct ObjectRequest
     juce::WeakReference<KObjectProtocol> requester {};
 };
 
+/** The user's request whose reply is awaited: the object that asked, and the name it
+    showed before the request cleared it. A refusal puts that name back, so that the
+    object's header, its image and what a transmit sends agree again. */
+struct UserRequest
+{
+    juce::WeakReference<KObjectProtocol> requester {};
+    juce::String nameBefore;
+};
+
 // The current object: the one that receive and transmit commands act on.
 extern KObjectProtocol* currentObject;
 extern int currentObjectType;
@@ -33,6 +43,7 @@ extern std::deque<ObjectRequest> requestQueue;
 extern bool requestLineIdle;
 extern int receiveMode;
 extern int requestedType;
+extern std::optional<UserRequest> userRequest;
 
 extern juce::uint8 familyCode;
 extern juce::uint8 modelCode;
@@ -52,6 +63,10 @@ extern std::size_t transmitTotalBytes;
 extern std::size_t bytesRemaining;
 extern int transmitType;
 extern int transmitNumber;
+
+// Every global of the object protocol back to its value at start: for tests, which run
+// many exchanges in one process.
+void resetProtocolState();
 
 // The header of an outgoing InfoRequest (family byte when headerAdjust is 0) and of every
 // other outgoing object message (family byte when familyCode is not 0).

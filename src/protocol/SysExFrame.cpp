@@ -29,12 +29,6 @@ juce::uint32 read21 (const juce::uint8* d, int pos)
     return juce::uint32 (d[pos]) + juce::uint32 (d[pos + 1]) * 128u + juce::uint32 (d[pos + 2]) * 16384u;
 }
 
-std::size_t packedSize (std::size_t numBytes)
-{
-    const auto rest = numBytes % 7;
-    return 8 * (numBytes / 7) + (rest == 0 ? 0 : rest + 1);
-}
-
 SysExBytes packBytes (const juce::uint8* data, std::size_t numBytes)
 {
     SysExBytes out;
@@ -222,8 +216,9 @@ InfoReplyFields readInfoReply (const juce::uint8* d, int n, int fields)
     while (nameEnd < n && d[nameEnd] != 0 && nameEnd - nameStart < 20)
         ++nameEnd;
 
-    if (nameEnd > nameStart)
-        reply.name = juce::String (reinterpret_cast<const char*> (d + nameStart), static_cast<size_t> (nameEnd - nameStart));
+    // One character per byte: the bytes are no UTF-8 text, and JUCE takes a char* for ASCII.
+    for (int i = nameStart; i < nameEnd; ++i)
+        reply.name += juce::String::charToString (static_cast<juce::juce_wchar> (d[i]));
 
     return reply;
 }

@@ -37,8 +37,17 @@ int read14 (const juce::uint8* d, int pos);          // type or number
 juce::uint32 read21 (const juce::uint8* d, int pos); // offset or size
 
 // 7-in-8 packing of Load data.
-std::size_t packedSize (std::size_t numBytes);
+constexpr std::size_t packedSize (std::size_t numBytes)
+{
+    return 8 * (numBytes / 7) + (numBytes % 7 == 0 ? 0 : numBytes % 7 + 1);
+}
+
 SysExBytes packBytes (const juce::uint8* data, std::size_t numBytes);
+
+/** The longest message the protocol carries, F0 and F7 included: a Load of the largest
+    image a size field can announce, packed, behind a header with the family byte
+    (07 F M 00 5A 01 00), its fields (type, number, offset, size) and the checksum. */
+constexpr std::size_t maxObjectMessageSize = 1 + 7 + 10 + packedSize (maxObjectImageSize - 1) + 2 + 1;
 
 /** Unpacks into out[0, outSize); reads nothing outside packed[0, numPacked), and leaves
     the output bytes that the packed data does not reach as they were.

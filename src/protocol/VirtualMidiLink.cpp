@@ -1,6 +1,9 @@
 #include "VirtualMidiLink.h"
 
+#include <iostream>
+
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
+    #include <cerrno>
     #include <poll.h>
     #include <sys/socket.h>
     #include <sys/un.h>
@@ -41,8 +44,16 @@ bool VirtualMidiLink::acquire()
 {
     const juce::ScopedLock sl (connectionLock);
 
-    if (users == 0 && ! connect())
-        return false;
+    if (users == 0)
+    {
+        if (! connect())
+            return false;
+    }
+    else
+    {
+        // The ports are reopened one at a time, so the count never reaches 0 on the way.
+        reconnectIfLost();
+    }
 
     ++users;
     return true;
@@ -80,6 +91,8 @@ bool VirtualMidiLink::connect()
     }
 
     socketFd = fd;
+    lost = false;
+    splitter.reset();
     startThread();
     return true;
 #else
@@ -101,10 +114,37 @@ void VirtualMidiLink::disconnect()
 #endif
 }
 
+void VirtualMidiLink::reconnectIfLost()
+{
+    if (socketFd >= 0 && ! lost)
+        return;
+
+    disconnect();
+    connect();
+}
+
+// On either thread; only the first notice of a loss is reported.
+void VirtualMidiLink::connectionLost()
+{
+    if (! lost.exchange (true))
+        std::cerr << portName << ": the connection to " << socketPath() << " was closed" << std::endl;
+}
+
+bool VirtualMidiLink::isConnected() const
+{
+    const juce::ScopedLock sl (connectionLock);
+    return users > 0 && socketFd >= 0 && ! lost;
+}
+
 bool VirtualMidiLink::write (const juce::uint8* bytes, std::size_t numBytes)
 {
 #if ORVEL_HAS_UNIX_SOCKETS
-    const juce::ScopedLock sl (writeLock);
+    const juce::ScopedLock sl (connectionLock);
+
+    if (users == 0)
+        return false;
+
+    reconnectIfLost();
 
     if (socketFd < 0)
         return false;
@@ -113,8 +153,14 @@ bool VirtualMidiLink::write (const juce::uint8* bytes, std::size_t numBytes)
     {
         const auto written = ::send (socketFd, bytes, numBytes, MSG_NOSIGNAL);
 
+        if (written < 0 && errno == EINTR)
+            continue;
+
         if (written <= 0)
+        {
+            connectionLost();
             return false;
+        }
 
         bytes += written;
         numBytes -= static_cast<std::size_t> (written);
@@ -170,8 +216,17 @@ void VirtualMidiLink::run()
 
         const auto received = ::recv (socketFd, buffer, sizeof (buffer), 0);
 
+        if (received < 0 && errno == EINTR)
+            continue;
+
         if (received <= 0)
-            return; // the other side closed
+        {
+            // disconnect() shuts the socket down after asking the thread to end.
+            if (! threadShouldExit())
+                connectionLost();
+
+            return;
+        }
 
         splitter.push (buffer, static_cast<std::size_t> (received));
     }

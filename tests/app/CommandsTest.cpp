@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
+#include "support/ModelExchange.h"
 
+#include "maps/MapEditor.h"
 #include "protocol/ObjectKeys.h"
 
 namespace
@@ -188,4 +190,66 @@ TEST_F (CommandsTest, AReceivedMapReachesTheCurrentEditor)
     EXPECT_EQ (tree()[ObjectKeys::name].toString(), "Soft");
     EXPECT_EQ (int (tree()["pressuremap0"]), 1);
     EXPECT_EQ (int (tree()["pressuremap7"]), 112);
+}
+
+TEST_F (CommandsTest, ARefusedReceiveLeavesTheMapAsShownAndTransmitsItSo)
+{
+    const auto hard = bytesFromHex ("10 20 30 40 50 60 70 7F");
+    auto& map = dynamic_cast<MapEditor&> (*editor);
+
+    auto faultAt = [] (int step, bool otherType)
+    {
+        InstrumentModel::Faults faults;
+        (otherType ? faults.otherTypeAt : faults.dnakAt) = step;
+        faults.otherType = ObjectType::VelocityMap;
+        return faults;
+    };
+
+    struct Case
+    {
+        const char* what;
+        InstrumentModel::Faults faults; // steps 3 and 4 are map 2's InfoRequest and DataRequest
+    };
+
+    const Case cases[] {
+        { "Dnak to the DataRequest", faultAt (4, false) },
+        { "Dnak to the InfoRequest", faultAt (3, false) },
+        { "InfoReply of another type", faultAt (3, true) },
+        { "Load of another type", faultAt (4, true) },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        InstrumentModel model;
+        model.storeObject (ObjectType::PressureMap, 5, "Hard1", hard);
+        model.storeObject (ObjectType::PressureMap, 2, "Light1", bytesFromHex ("01 02 03 04 05 06 07 08"));
+        ModelExchange cable { model, app(), log };
+        cable.connect();
+        testing::internal::CaptureStdout();
+
+        typed = "5";
+        invoke (KMenu::receiveObjectNr);
+        cable.exchange();
+
+        model.setFaults (c.faults);
+        typed = "2";
+        invoke (KMenu::receiveObjectNr);
+        cable.exchange();
+
+        EXPECT_EQ (int (tree()[ObjectKeys::number]), 5);
+        EXPECT_EQ (tree()[ObjectKeys::name].toString(), "Hard1");
+        EXPECT_EQ (map.getNumberLabel().getText(), "5");
+        EXPECT_EQ (map.getNameLabel().getText(), "Hard1");
+
+        invoke (KMenu::transmitCurrentObject);
+        cable.exchange();
+        testing::internal::GetCapturedStdout();
+
+        const auto stored = model.findObject (ObjectType::PressureMap, 5);
+        ASSERT_TRUE (stored.has_value());
+        EXPECT_EQ (stored->name, "Hard1");
+        EXPECT_EQ (hex (stored->image), hex (hard));
+        EXPECT_EQ (model.findObject (ObjectType::PressureMap, 2)->name, "Light1");
+    }
 }

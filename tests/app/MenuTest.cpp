@@ -94,8 +94,11 @@ TEST (KMenuTest, MenusListTheirEntriesInOrderWithSeparators)
     EXPECT_EQ (midiIds, juce::Array<int> ({ 3, 4, 5, 6, 7, 8, 9 }));
     EXPECT_EQ (helpIds, juce::Array<int> ({ 10 }));
 
-    // The entries are the command manager's, enabled, so they show their keys.
-    for (juce::PopupMenu::MenuItemIterator it (menu.getMenuForIndex (1, "MIDI")); it.next();)
+    // The entries are the command manager's, enabled, so they show their keys. The
+    // iterator reads the menu it is given, which must outlive it.
+    const auto midiMenu = menu.getMenuForIndex (1, "MIDI");
+
+    for (juce::PopupMenu::MenuItemIterator it (midiMenu); it.next();)
         if (! it.getItem().isSeparator)
         {
             EXPECT_EQ (it.getItem().commandManager, &menu.getCommandManager());

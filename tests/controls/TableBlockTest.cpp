@@ -75,3 +75,27 @@ TEST_F (TableBlockTest, AUsersChoiceSendsItsLiveEditAtTheBlocksAddress)
     EXPECT_EQ (log->channelMessages(), expected);
     EXPECT_EQ (block.getControls().dial ("pitch")->getDial().getValue(), -2.0);
 }
+
+TEST_F (TableBlockTest, ARowCanSendAtABlockOfItsOwnAndShowingAloneSendsNothing)
+{
+    SampleBlock block;
+    auto& bindings = block.getControls().getBindings();
+    bindings.find ("mode")->block = 9;
+    protocolReady = true;
+    block.getControls().combo ("mode")->getCombo().chooseItem (3);
+
+    const std::vector<std::vector<juce::uint8>> expected { { 0xB0, 110, 2 }, { 0xB0, 111, 3 }, { 0xB0, 112, 9 }, { 0xB0, 113, 1 }, { 0xB0, 114, 1 }, { 0xB0, 118, 0x40 }, { 0xB0, 119, 2 } };
+    EXPECT_EQ (log->channelMessages(), expected);
+
+    log->clear();
+    int actions = 0;
+    bindings.find ("pitch")->action = [&actions] (int)
+    { ++actions; };
+    juce::ValueTree other ("modeltype");
+    other.setProperty ("pitch", 0xFD, nullptr);
+    EXPECT_TRUE (bindings.show (other, "pitch"));
+    EXPECT_FALSE (bindings.show (other, "unbound"));
+    EXPECT_EQ (block.getControls().dial ("pitch")->getDial().getValue(), -3.0);
+    EXPECT_EQ (actions, 1);
+    EXPECT_TRUE (log->messages.empty());
+}

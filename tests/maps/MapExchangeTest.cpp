@@ -1,24 +1,6 @@
-#include "InstrumentModel.h"
 #include "MapTestSupport.h"
-
-#include "protocol/Identification.h"
-#include "protocol/ObjectKeys.h"
-
-#include <deque>
-
-namespace
-{
-// The main component's part in the exchange: it receives every reply.
-class Receiver : public TestObject
-{
-public:
-    Receiver()
-        : TestObject (ObjectType::None)
-    {
-        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
-    }
-};
-} // namespace
+#include "support/MainComponentStandIn.h"
+#include "support/ModelExchange.h"
 
 /** A real map editor against the model of the instrument, as in use: received, edited on a
     dial by the user, transmitted back. */
@@ -33,32 +15,18 @@ protected:
         exchange();
     }
 
-    // Whatever the system sends goes to the model; its replies come back in order.
-    void connect()
-    {
-        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
-                                                            {
-            for (const auto& reply : model.receive (m))
-                pending.push_back (reply); });
-    }
+    void connect() { cable.connect(); }
 
     void exchange()
     {
         testing::internal::CaptureStdout();
-
-        while (! pending.empty())
-        {
-            const auto reply = pending.front();
-            pending.pop_front();
-            receiver.handleIncomingSysEx (reply);
-        }
-
+        cable.exchange();
         testing::internal::GetCapturedStdout();
     }
 
     InstrumentModel model;
-    std::deque<juce::MidiMessage> pending;
-    Receiver receiver;
+    MainComponentStandIn receiver;
+    ModelExchange cable { model, receiver, log };
 };
 
 TEST_F (MapExchange, AReceivedMapGoesBackWithExactlyTheUsersEdit)

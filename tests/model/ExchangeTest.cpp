@@ -1,12 +1,9 @@
 #include "InstrumentModel.h"
-#include "support/ProtocolFixture.h"
+#include "support/MainComponentStandIn.h"
+#include "support/ModelExchange.h"
 
-#include "protocol/Identification.h"
 #include "protocol/LiveEdit.h"
-#include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
-
-#include <deque>
 
 namespace
 {
@@ -19,16 +16,6 @@ std::vector<juce::uint8> image (std::size_t n, int seed)
 
     return bytes;
 }
-
-class MainStandIn : public TestObject
-{
-public:
-    MainStandIn()
-        : TestObject (ObjectType::None)
-    {
-        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
-    }
-};
 } // namespace
 
 /** The system against the model of the instrument: whatever the system sends goes to the
@@ -39,21 +26,10 @@ protected:
     void SetUp() override
     {
         ProtocolTest::SetUp();
-        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
-                                                            {
-            for (const auto& reply : model.receive (m))
-                pending.push_back (reply); });
+        cable.connect();
     }
 
-    void exchange()
-    {
-        while (! pending.empty())
-        {
-            const auto reply = pending.front();
-            pending.pop_front();
-            receiver.handleIncomingSysEx (reply);
-        }
-    }
+    void exchange() { cable.exchange(); }
 
     void inquire (const InstrumentModel::Identity& identity = {})
     {
@@ -74,8 +50,8 @@ protected:
     void setFaults (const InstrumentModel::Faults& faults) { model.setFaults (faults); }
 
     InstrumentModel model;
-    std::deque<juce::MidiMessage> pending;
-    MainStandIn receiver;
+    MainComponentStandIn receiver;
+    ModelExchange cable { model, receiver, log };
     TestObject pressureMap { ObjectType::PressureMap };
     TestObject program { ObjectType::Program };
 };
@@ -303,4 +279,96 @@ TEST_F (ExchangeTest, refusedQueuedRequestsAreNotUserFailures)
     EXPECT_EQ (program.depNames, std::vector<juce::String> { "Not found" });
     EXPECT_TRUE (protocolReady);
     EXPECT_TRUE (requestLineIdle);
+}
+
+TEST_F (ExchangeTest, aRefusedTransmitStepEndsTheTransmitWhateverTheQueueLastDid)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> queue;
+        int otherTypeAt; // a step of the Program's receive answered with a Pressure map's type
+        std::vector<juce::String> depNames;
+    };
+
+    const Case cases[] {
+        { "answered name", []
+          { queueNameRequest (12, ObjectType::Keymap); },
+          0,
+          { "Stereo Grand" } },
+        { "refused name", []
+          { queueNameRequest (13, ObjectType::Keymap); },
+          0,
+          { "Not found" } },
+        { "dependent answered", []
+          { queueDependentRequest (3, ObjectType::Algorithm); },
+          0,
+          {} },
+        // Sent after the name's reply, the dependent request runs in Dependent mode.
+        { "dependent refused by type", []
+          {
+              queueNameRequest (12, ObjectType::Keymap);
+              queueDependentRequest (3, ObjectType::Algorithm);
+          },
+          4, // the Algorithm's InfoRequest, after the Program's two steps and the keymap's
+          { "Stereo Grand" } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        model = InstrumentModel();
+        model.storeObject (ObjectType::Program, 5, "Grand", image (30, 2));
+        model.storeObject (ObjectType::Keymap, 12, "Stereo Grand", image (4, 3));
+        model.storeObject (ObjectType::Algorithm, 3, "Alg 3", image (16, 4));
+        InstrumentModel::Faults receiveFaults;
+        receiveFaults.otherTypeAt = c.otherTypeAt;
+        setFaults (receiveFaults);
+        inquire();
+
+        program.depNames.clear();
+        program.parsedImages.clear();
+        program.onParse = [&]
+        {
+            if (program.parsedImages.size() == 1)
+                c.queue();
+        };
+        receive (program, 5);
+        program.onParse = nullptr;
+        EXPECT_TRUE (requestLineIdle);
+        EXPECT_EQ (program.depNames, c.depNames);
+        EXPECT_EQ (dnak(), 0);
+
+        // The first Load of the map's transmit is refused.
+        pressureMap.makeCurrent();
+        pressureMap.depNames.clear();
+        pressureMap.tree.setProperty (ObjectKeys::number, 9, nullptr);
+        pressureMap.imageToEmit = image (3000, 7);
+        InstrumentModel::Faults transmitFaults;
+        transmitFaults.dnakAt = model.getObjectMessageCount() + 2;
+        setFaults (transmitFaults);
+
+        testing::internal::CaptureStdout();
+        receiver.emitObject();
+        exchange();
+        const auto printed = testing::internal::GetCapturedStdout();
+
+        EXPECT_EQ (transmitState, TransmitState::Idle);
+        EXPECT_EQ (dnak(), 1);
+        EXPECT_NE (printed.find ("KObject::parseObjectIoDom, real DNAK message 0\n"), std::string::npos) << printed;
+        EXPECT_TRUE (pressureMap.depNames.empty()) << "the refusal is no name";
+        EXPECT_EQ (program.depNames, c.depNames);
+        EXPECT_FALSE (model.findObject (ObjectType::PressureMap, 9).has_value());
+
+        // The next transmit goes through.
+        receiver.tree.setProperty (ObjectKeys::dnak, 0, nullptr);
+        setFaults ({});
+        testing::internal::CaptureStdout();
+        receiver.emitObject();
+        exchange();
+        testing::internal::GetCapturedStdout();
+        const auto stored = model.findObject (ObjectType::PressureMap, 9);
+        EXPECT_TRUE (stored.has_value() && stored->image == pressureMap.imageToEmit) << "the next transmit is not stored";
+        EXPECT_EQ (dnak(), 0);
+    }
 }

@@ -35,6 +35,7 @@ std::optional<InstrumentModel::StoredObject> InstrumentModel::findObject (int ty
 void InstrumentModel::clearRecords()
 {
     step = 0;
+    closeRequested = false;
     refusedLoads = 0;
     badChecksums = 0;
     received.clear();
@@ -68,6 +69,13 @@ std::vector<juce::MidiMessage> InstrumentModel::receiveSysEx (const juce::uint8*
         return {};
 
     ++step;
+
+    if (step == faults.closeAt)
+    {
+        closeRequested = true;
+        return {};
+    }
+
     auto answer = answerObjectMessage (d, n, *message);
 
     if (! answer.has_value() || step == faults.dropReplyAt)
@@ -82,6 +90,16 @@ std::optional<SysExBytes> InstrumentModel::answerObjectMessage (const juce::uint
 
     if (step == faults.dnakAt)
         return reply (SysExCommand::Dnak);
+
+    switch (objectFaultOf (d, n, message))
+    {
+        case ObjectFault::dnak:
+            return reply (SysExCommand::Dnak);
+        case ObjectFault::silent:
+            return std::nullopt;
+        case ObjectFault::none:
+            break;
+    }
 
     auto cut = [this] (std::optional<SysExBytes> answer) -> std::optional<SysExBytes>
     {
@@ -120,6 +138,34 @@ std::optional<SysExBytes> InstrumentModel::answerObjectMessage (const juce::uint
         default:
             return std::nullopt;
     }
+}
+
+InstrumentModel::ObjectFault InstrumentModel::objectFaultOf (const juce::uint8* d, int n, const ObjectMessage& message) const
+{
+    switch (message.command)
+    {
+        case SysExCommand::InfoRequest:
+        case SysExCommand::DataRequest:
+        case SysExCommand::New:
+        case SysExCommand::Load:
+        case SysExCommand::Save:
+            break;
+        case SysExCommand::Dack:
+        case SysExCommand::Dnak:
+        case SysExCommand::InfoReply:
+        default:
+            return ObjectFault::none;
+    }
+
+    if (n < message.fields + 4) // type and number
+        return ObjectFault::none;
+
+    const ObjectKey object { read14 (d, message.fields), read14 (d, message.fields + 2) };
+
+    if (faults.silentObjects.count (object) != 0)
+        return ObjectFault::silent;
+
+    return faults.dnakObjects.count (object) != 0 ? ObjectFault::dnak : ObjectFault::none;
 }
 
 SysExBytes InstrumentModel::applyReplyFaults (SysExBytes answer, int fieldsAt) const

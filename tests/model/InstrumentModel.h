@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@
     Feed it one received message at a time with receive(); it gives back its replies and
     never sends anything on its own. It is plain data with no lock: ModelSocketServer
     guards it when it runs on a socket.
+
+    It serves objects of every type by number with their names: Programs, maps,
+    Algorithms, FX chains, keymaps and songs alike.
 
     Replies:
     - Identity Request (7E, any device, 06 01): the identity reply of its Identity.
@@ -71,9 +75,9 @@ public:
         }
     };
 
-    /** Faults, each on one "step": the k-th object message (Kurzweil System Exclusive with
-        a whole header) received, counting from 1, whatever its command. 0 switches a fault
-        off.
+    /** Faults, most of them on one "step": the k-th object message (Kurzweil System
+        Exclusive with a whole header) received, counting from 1, whatever its command. 0
+        switches a fault off.
 
         - dropReplyAt: the step is handled, but its reply is not sent.
         - dnakAt: the step is refused: answered with Dnak and not acted on (nothing stored,
@@ -82,11 +86,16 @@ public:
           of the object's type; any other reply is sent as usual.
         - shortReplyAt: the reply to the step is cut off shortReplyFieldBytes bytes after
           its header (0: the header alone); a reply that is not longer stays whole.
+        - closeAt: the step is not acted on and gets no reply; the connection it came on
+          is closed (takeCloseRequest() tells the server so, once).
         - badLoadChecksum: every Load the model sends has a wrong checksum (the rest of
           the message is right).
+        - dnakObjects, silentObjects: every InfoRequest, DataRequest, New, Load and Save
+          that names one of these objects (type, number) is refused with Dnak, or gets no
+          reply; either way it is not acted on.
 
-        A dropped step gets no reply, whatever else names it; a refused one gets a whole
-        Dnak. otherTypeAt and shortReplyAt on one step both apply.
+        A closed or dropped step gets no reply, whatever else names it; a refused one gets a
+        whole Dnak. otherTypeAt and shortReplyAt on one step both apply.
     */
     struct Faults
     {
@@ -96,7 +105,10 @@ public:
         int otherType = 105; // a Pressure map
         int shortReplyAt = 0;
         int shortReplyFieldBytes = 0;
+        int closeAt = 0;
         bool badLoadChecksum = false;
+        std::set<ObjectKey> dnakObjects;
+        std::set<ObjectKey> silentObjects;
     };
 
     InstrumentModel() = default;
@@ -130,6 +142,9 @@ public:
     int getBadChecksumCount() const { return badChecksums; }
     bool isTransmitRunning() const { return transmit.has_value(); }
 
+    // True once after the closeAt step was received: the connection is to be closed.
+    bool takeCloseRequest() { return std::exchange (closeRequested, false); }
+
     // Forgets what was received (objects, identity and faults stay).
     void clearRecords();
 
@@ -144,6 +159,15 @@ private:
 
     std::vector<juce::MidiMessage> receiveSysEx (const juce::uint8* d, int n);
     std::optional<SysExBytes> answerObjectMessage (const juce::uint8* d, int n, const ObjectMessage& message);
+
+    enum class ObjectFault
+    {
+        none,
+        dnak,
+        silent
+    };
+
+    ObjectFault objectFaultOf (const juce::uint8* d, int n, const ObjectMessage& message) const;
     SysExBytes applyReplyFaults (SysExBytes reply, int fieldsAt) const;
     void receiveChannelMessage (const juce::MidiMessage& message);
 
@@ -164,6 +188,7 @@ private:
     std::optional<Transmit> transmit;
 
     int step = 0;
+    bool closeRequested = false;
     int refusedLoads = 0;
     int badChecksums = 0;
     std::vector<juce::MidiMessage> received;

@@ -22,7 +22,9 @@ socket is ready.
   --object T:N:NAME:HEX  holds object type T, number N (both decimal) with that name and
                          image (hex digits, two per byte, no separators; may be empty);
                          the name is everything between the second and the last colon.
-                         Repeatable.
+                         Repeatable. Any type is served: 138 Program, 103 intonation,
+                         173 tuning, 105 pressure and 104 velocity map, 149 Algorithm,
+                         156 FX chain, 133 keymap, 112 song.
   --log FILE             one line per received message: its raw bytes as uppercase hex
                          pairs separated by blanks ("F0 7E 7F 06 01 F7"), flushed at once
   --state FILE           the objects held, rewritten (atomically) at start and after every
@@ -37,7 +39,12 @@ Faults (a step is the k-th Kurzweil object message received, from 1):
   --dnak-at K                refuse step K with Dnak
   --other-type-at K[:TYPE]   the InfoReply or Load for step K carries TYPE (default 105)
   --short-reply-at K[:BYTES] cut the reply to step K BYTES bytes after its header (default 0)
+  --close-at K               close the connection when step K arrives, without acting on
+                             it or replying (the model goes on listening)
   --bad-load-checksum        every Load sent has a wrong checksum
+  --dnak-object T:N          refuse with Dnak every request, New, Load and Save naming
+                             object type T, number N (repeatable)
+  --silent-object T:N        the same, but with no reply at all (repeatable)
 )";
 
 struct Options
@@ -101,6 +108,16 @@ void parseObject (const juce::String& argument, InstrumentModel& model)
                        parseHexBytes (argument.substring (lastColon + 1)));
 }
 
+// "T:N": an object's type and number.
+InstrumentModel::ObjectKey parseObjectKey (const juce::String& text, const juce::String& option)
+{
+    if (! text.containsChar (':'))
+        fail (option + " needs TYPE:NUMBER, not \"" + text + "\"");
+
+    return { parseNumber (text.upToFirstOccurrenceOf (":", false, false), option),
+             parseNumber (text.fromFirstOccurrenceOf (":", false, false), option) };
+}
+
 // "K" or "K:VALUE"; the value is left as it is when not given.
 int parseStep (const juce::String& text, const juce::String& option, int& value)
 {
@@ -161,6 +178,12 @@ Options parseOptions (int argc, char** argv)
             faults.otherTypeAt = parseStep (value, option, faults.otherType);
         else if (option == "--short-reply-at")
             faults.shortReplyAt = parseStep (value, option, faults.shortReplyFieldBytes);
+        else if (option == "--close-at")
+            faults.closeAt = parseNumber (value, option);
+        else if (option == "--dnak-object")
+            faults.dnakObjects.insert (parseObjectKey (value, option));
+        else if (option == "--silent-object")
+            faults.silentObjects.insert (parseObjectKey (value, option));
         else
             fail ("unknown option " + option);
     }

@@ -320,3 +320,93 @@ TEST (InstrumentModel, aRefusedTransmitStepChangesNothing)
         }
     }
 }
+
+TEST (InstrumentModel, servesEveryKindOfObjectByNumberWithItsName)
+{
+    struct Case
+    {
+        int type, number;
+        const char* name;
+    };
+
+    const auto image = pattern (40);
+
+    for (const auto& c : { Case { ObjectType::Program, 1025, "Grand Piano" },
+                           Case { ObjectType::Algorithm, 3, "Alg 3" },
+                           Case { ObjectType::FxChain, 77, "Big Hall" },
+                           Case { ObjectType::Keymap, 12, "Stereo Grand" },
+                           Case { ObjectType::Song, 2, "Demo" } })
+    {
+        SCOPED_TRACE (c.name);
+        InstrumentModel model (pc3);
+        model.storeObject (c.type, c.number, c.name, image);
+        model.storeObject (c.type, c.number + 1, "Other", { 1 });
+
+        EXPECT_EQ (answerTo (model, makeInfoRequest (pc3Header, c.type, c.number)), hex (Replies::infoReply (c.type, c.number, 40, c.name)));
+        EXPECT_EQ (answerTo (model, makeDataRequest (pc3Header, c.type, c.number, 0, 40)), hex (makeLoad (pc3Header, c.type, c.number, 0, image.data(), image.size())));
+    }
+}
+
+TEST (InstrumentModel, refusesOrIgnoresChosenObjectsWhateverTheStep)
+{
+    const auto image = pattern (10);
+    const auto dnak = "07 40 00 5A 03 00";
+
+    InstrumentModel::Faults faults;
+    faults.dnakObjects = { { ObjectType::Program, 5 } };
+    faults.silentObjects = { { ObjectType::Keymap, 12 } };
+
+    struct Case
+    {
+        int type, number;
+        const char* answer; // to each request, New and Load; nullptr: answered as usual
+        bool stored;
+    };
+
+    for (const auto& c : { Case { ObjectType::Program, 5, dnak, false },
+                           Case { ObjectType::Keymap, 12, "", false },
+                           Case { ObjectType::Program, 6, nullptr, true },
+                           Case { ObjectType::Keymap, 5, nullptr, true } })
+    {
+        InstrumentModel model (pc3);
+        model.setFaults (faults);
+        model.storeObject (c.type, c.number, "Held", image);
+
+        for (const auto& message : { makeInfoRequest (pc3Header, c.type, c.number),
+                                     makeDataRequest (pc3Header, c.type, c.number, 0, 10),
+                                     makeNew (pc3Header, c.type, c.number, 10, "Sent"),
+                                     makeLoad (pc3Header, c.type, c.number, 0, image.data(), image.size()) })
+        {
+            const auto answer = answerTo (model, message);
+
+            if (c.answer != nullptr)
+                EXPECT_EQ (answer, c.answer) << c.type << ":" << c.number << " " << hex (message);
+            else
+                EXPECT_NE (answer, dnak) << c.type << ":" << c.number << " " << hex (message);
+        }
+
+        answerTo (model, makeSave (pc3Header, c.type, c.number));
+        EXPECT_EQ (model.findObject (c.type, c.number)->name == "Sent", c.stored) << c.type << ":" << c.number;
+    }
+}
+
+TEST (InstrumentModel, asksOnceToCloseTheConnectionOnTheChosenStep)
+{
+    InstrumentModel model (pc3);
+    InstrumentModel::Faults faults;
+    faults.closeAt = 2;
+    model.setFaults (faults);
+    model.storeObject (ObjectType::Program, 1, "One", { 1 });
+
+    const auto info = makeInfoRequest (pc3Header, ObjectType::Program, 1);
+    EXPECT_NE (answerTo (model, info), "");
+    EXPECT_FALSE (model.takeCloseRequest());
+
+    EXPECT_EQ (answerTo (model, makeNew (pc3Header, ObjectType::Program, 1, 1, "Closed")), "") << "no reply";
+    EXPECT_FALSE (model.isTransmitRunning()) << "not acted on";
+    EXPECT_TRUE (model.takeCloseRequest());
+    EXPECT_FALSE (model.takeCloseRequest()) << "once";
+
+    EXPECT_NE (answerTo (model, info), "");
+    EXPECT_FALSE (model.takeCloseRequest());
+}

@@ -158,20 +158,28 @@ void ModelSocketServer::serve()
 
 void ModelSocketServer::serveConnection (int clientFd)
 {
-    bool writable = true;
+    bool connected = true;
 
     auto sendReplies = [&] (const juce::MidiMessage& message)
     {
-        for (const auto& reply : handle (message))
-            if (writable)
-                writable = writeAll (clientFd, reply.getRawData(), static_cast<std::size_t> (reply.getRawDataSize()));
+        if (! connected)
+            return; // what followed in the same read is not heard
+
+        bool closing = false;
+
+        for (const auto& reply : handle (message, closing))
+            if (connected)
+                connected = writeAll (clientFd, reply.getRawData(), static_cast<std::size_t> (reply.getRawDataSize()));
+
+        if (closing)
+            connected = false;
     };
 
     MidiStreamSplitter splitter (sendReplies);
 
     juce::uint8 buffer[4096];
 
-    while (writable && waitUntilReadable (clientFd))
+    while (connected && waitUntilReadable (clientFd))
     {
         const auto received = ::recv (clientFd, buffer, sizeof (buffer), 0);
 
@@ -185,10 +193,11 @@ void ModelSocketServer::serveConnection (int clientFd)
     }
 }
 
-std::vector<juce::MidiMessage> ModelSocketServer::handle (const juce::MidiMessage& message)
+std::vector<juce::MidiMessage> ModelSocketServer::handle (const juce::MidiMessage& message, bool& closeConnection)
 {
     const std::scoped_lock lock (modelLock);
     auto replies = model.receive (message);
+    closeConnection = model.takeCloseRequest();
 
     if (messageListener)
         messageListener (message, model);

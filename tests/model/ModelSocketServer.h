@@ -13,7 +13,8 @@
     It listens on a path and serves one connection at a time, one after another: the
     incoming bytes are cut into whole MIDI messages, each is handed to the model, and the
     model's replies go back as raw MIDI bytes on the same connection. A partial message
-    left when a connection ends is dropped.
+    left when a connection ends is dropped. When the model asks for it (its closeAt
+    fault), the server closes the connection and waits for the next one.
 
     The model is only touched under the server's lock, so a test may read or change it
     through withModel() while the server runs.
@@ -53,7 +54,7 @@ private:
     void serve();
     bool waitUntilReadable (int fd); // false when stop() asks the thread to end
     void serveConnection (int clientFd);
-    std::vector<juce::MidiMessage> handle (const juce::MidiMessage& message);
+    std::vector<juce::MidiMessage> handle (const juce::MidiMessage& message, bool& closeConnection);
 
     std::mutex modelLock;
     InstrumentModel model;

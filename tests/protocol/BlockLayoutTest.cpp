@@ -127,6 +127,124 @@ TEST (BlockLayout, AShortImageReadsZerosAndStoresLastWhatIsMarkedSo)
     t.own.removeListener (&watch);
 }
 
+TEST (BlockLayout, AFieldReadIntoASecondTreeIsWrittenBackFromItsOwn)
+{
+    const BlockLayout layout { alsoReadInto (plain (FieldType::s8, "level", TreeRole::program), TreeRole::own) };
+
+    // The second tree is stored after the first: its listener finds the first one's value.
+    struct OrderWatch : juce::ValueTree::Listener
+    {
+        explicit OrderWatch (juce::ValueTree& first)
+            : firstTree (first) {}
+        void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override { seen = firstTree["level"]; }
+        juce::ValueTree& firstTree;
+        juce::var seen;
+    };
+
+    Trees t;
+    OrderWatch watch (t.program);
+    t.own.addListener (&watch);
+    const auto image = bytesFromHex ("9C");
+    int pos = 0;
+    layout.parse (ImageView (image), pos, t.get());
+    t.own.removeListener (&watch);
+
+    EXPECT_EQ (pos, 1);
+    EXPECT_TRUE (t.program["level"].equalsWithSameType (-100));
+    EXPECT_TRUE (t.own["level"].equalsWithSameType (-100));
+    EXPECT_EQ (watch.seen, juce::var (-100));
+
+    t.own.setProperty ("level", 5, nullptr);
+    t.program.setProperty ("level", -2, nullptr);
+    std::vector<juce::uint8> out;
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "FE");
+}
+
+TEST (BlockLayout, ReadsSingleValuesOfEachType)
+{
+    struct Case
+    {
+        FieldType type;
+        int pos;
+        int size;
+        int value;
+    };
+
+    // A field that runs past the image's end reads zeros there.
+    const auto image = bytesFromHex ("FF FE 80 01");
+
+    for (const auto& c : { Case { FieldType::u8, 0, 1, 0xFF },
+                           Case { FieldType::s8, 0, 1, -1 },
+                           Case { FieldType::u16, 2, 2, 0x8001 },
+                           Case { FieldType::s16, 2, 2, -32767 },
+                           Case { FieldType::s16, 3, 2, 0x0100 },
+                           Case { FieldType::u32, 0, 4, static_cast<int> (0xFFFE8001u) },
+                           Case { FieldType::s32, 0, 4, static_cast<int> (0xFFFE8001u) } })
+    {
+        EXPECT_EQ (byteCountOf (c.type), c.size);
+        EXPECT_EQ (readFieldValue (ImageView (image), c.pos, c.type), c.value) << c.pos << " " << c.size;
+    }
+}
+
+TEST (BlockLayout, KeepsPartsRelativeToOtherKeysAndSpreadOverFields)
+{
+    // A number whose high byte comes first and low byte last, a note kept relative to a
+    // shift and a flag set by any value but 0.
+    static const ValueCodec highByte {
+        [] (juce::uint32 bits)
+        { return static_cast<int> (bits << 8); },
+        [] (int stored)
+        { return static_cast<juce::uint32> (stored >> 8); }
+    };
+    const BlockLayout layout {
+        split (FieldType::u8, { notWrittenBack (bits (0, 8, "high")), writtenOnly (whole (FieldType::u8, "number", TreeRole::own, &highByte)) }),
+        plain (FieldType::s8, "shift", TreeRole::owner),
+        split (FieldType::s8, { offsetBy (whole (FieldType::s8, "note", TreeRole::program), "shift", TreeRole::owner, -1) }),
+        split (FieldType::u8, { bit (2, "flag", TreeRole::own, &Codecs::nonZeroBit) }),
+        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, "number"), "high", TreeRole::own, 256)) }),
+    };
+
+    struct NumberWatch : juce::ValueTree::Listener
+    {
+        void valueTreePropertyChanged (juce::ValueTree& t, const juce::Identifier& key) override
+        {
+            if (key == juce::Identifier ("number"))
+                seen.add (t[key]);
+        }
+        juce::Array<juce::var> seen;
+    } watch;
+
+    Trees t;
+    t.own.addListener (&watch);
+    const auto image = bytesFromHex ("12 05 80 04 34");
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        int pos = 0;
+        layout.parse (ImageView (image), pos, t.get());
+        EXPECT_EQ (pos, 5);
+    }
+
+    // Every received number reaches the listeners, also when it equals the one held.
+    EXPECT_EQ (watch.seen, juce::Array<juce::var> ({ 0, 0x1234, 0, 0x1234 }));
+    EXPECT_EQ (t.program["note"], juce::var (-133));
+    EXPECT_EQ (t.own["flag"], juce::var (1));
+    t.own.removeListener (&watch);
+
+    std::vector<juce::uint8> out;
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "12 05 80 04 34");
+
+    t.owner.setProperty ("shift", -2.0, nullptr);
+    t.program.setProperty ("note", 10.0, nullptr);
+    t.own.setProperty ("number", 0x2345, nullptr);
+    t.own.setProperty ("flag", 7, nullptr);
+    out.clear();
+    layout.emit (out, t.get());
+    EXPECT_EQ (hex (out), "23 FE 08 04 45");
+}
+
 TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 {
     struct Case
@@ -161,6 +279,88 @@ TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 
     // Reading stops at the image's end.
     EXPECT_EQ (TextFields::read (ImageView (image.data(), 1), 0, 100), "a");
+}
+
+TEST (BlockLayout, ATextThatEndsInATerminatorOfItsOwnKeepsThatByteToo)
+{
+    // Four bytes whose text lies in the first three: the fourth comes back as it was.
+    juce::ValueTree tree ("modeltype");
+    const auto image = bytesFromHex ("61 62 63 64");
+    TextFields::parse (ImageView (image), 0, 4, 3, tree, "text", "textbytes");
+    EXPECT_EQ (tree["text"].toString(), "abc");
+
+    const auto emitted = [&tree]
+    {
+        std::vector<juce::uint8> out;
+        TextFields::emit (out, 4, 3, tree, "text", "textbytes");
+        return hex (out);
+    };
+
+    EXPECT_EQ (emitted(), "61 62 63 64");
+    tree.setProperty ("text", "wxyz", nullptr);
+    EXPECT_EQ (emitted(), "77 78 79 00");
+    tree.setProperty ("text", "x", nullptr);
+    EXPECT_EQ (emitted(), "78 00 00 00");
+}
+
+TEST (BlockLayout, KeptBitsComeBackWhileTheValueIsTheOneTheyReadAs)
+{
+    // Two bit patterns read as 3; the one that came is the one that goes back.
+    static const ValueCodec allOnesIsThree {
+        [] (juce::uint32 bits)
+        { return bits == 0xFFFFFFFFu ? 3 : static_cast<int> (bits); },
+        [] (int stored)
+        { return stored == 3 ? 0xFFFFFFFFu : static_cast<juce::uint32> (stored); }
+    };
+    const BlockLayout layout { keepingBits (plain (FieldType::s32, "control", TreeRole::program, &allOnesIsThree), "controlbits") };
+
+    struct Case
+    {
+        const char* bytes;
+        int read;
+        juce::var edit; // void: none
+        const char* emitted;
+    };
+
+    for (const auto& c : { Case { "FF FF FF FF", 3, {}, "FF FF FF FF" },
+                           Case { "00 00 00 03", 3, {}, "00 00 00 03" },
+                           Case { "00 00 00 03", 3, 3.0, "00 00 00 03" },
+                           Case { "00 00 00 03", 3, 2, "00 00 00 02" },
+                           Case { "00 00 00 01", 1, 3, "FF FF FF FF" } })
+    {
+        SCOPED_TRACE (c.bytes);
+        Trees t;
+        const auto image = bytesFromHex (c.bytes);
+        int pos = 0;
+        layout.parse (ImageView (image), pos, t.get());
+        EXPECT_EQ (t.program["control"], juce::var (c.read));
+
+        if (! c.edit.isVoid())
+            t.program.setProperty ("control", c.edit, nullptr);
+
+        std::vector<juce::uint8> out;
+        layout.emit (out, t.get());
+        EXPECT_EQ (hex (out), c.emitted);
+    }
+}
+
+TEST (BlockLayout, ARenamedLayoutWalksTheSameFieldsUnderOtherKeys)
+{
+    const auto row = sampleLayout().renamed ([] (const juce::String& key)
+                                             { return "row2" + key; });
+    EXPECT_EQ (row.size(), sampleLayout().size());
+
+    const auto image = bytesFromHex ("07 FE E1 80 01 85 02 99 0A 0B FF FF FF FE");
+    Trees t;
+    int pos = 0;
+    row.parse (ImageView (image), pos, t.get());
+    EXPECT_EQ (t.own["row2version"], juce::var (7));
+    EXPECT_EQ (t.owner["row2send"], juce::var (5));
+    EXPECT_FALSE (t.own.hasProperty ("version"));
+
+    std::vector<juce::uint8> out;
+    row.emit (out, t.get());
+    EXPECT_EQ (hex (out), "07 FE E1 80 01 85 02 00 0A 0B FF FF FF FE");
 }
 
 TEST (ImageBuilder, ComposesNamedFieldsAndFindsThemAgain)

@@ -1,27 +1,10 @@
-#include "support/ProtocolFixture.h"
+#include "support/MainComponentStandIn.h"
 
-#include "protocol/Identification.h"
 #include "protocol/LiveEdit.h"
-#include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
 
 namespace
 {
-class MainComponentStandIn : public TestObject
-{
-public:
-    MainComponentStandIn()
-        : TestObject (ObjectType::None)
-    {
-        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
-    }
-
-    std::vector<bool> identifications;
-
-protected:
-    void identificationDone (bool modelKnown) override { identifications.push_back (modelKnown); }
-};
-
 SysExBytes identityReply (juce::uint8 family, juce::uint8 memberLow, juce::uint8 memberHigh, const char* version = "1.00")
 {
     SysExBytes reply { 0x7E, 0x00, 0x06, 0x02, 0x07, family, 0x00, memberLow, memberHigh };

@@ -2,6 +2,7 @@
 
 #include "protocol/MidiStreamSplitter.h"
 #include "protocol/ObjectKeys.h"
+#include "protocol/SysExFrame.h"
 
 class IncomingMidiTest : public ProtocolTest
 {
@@ -14,10 +15,11 @@ TEST_F (IncomingMidiTest, systemExclusiveIsPostedToTheMessageThreadAndNothingEls
     map.makeCurrent();
 
     const std::vector<juce::uint8> image { 1, 2, 3, 4, 5, 6, 7, 8 };
+    const juce::uint8 nothing[1] {};
     juce::Thread::launch ([&]
                           {
         receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::noteOn (1, 60, 0.5f));
-        receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::createSysExMessage (nullptr, 0));
+        receiver.handleIncomingMidiMessage (nullptr, juce::MidiMessage::createSysExMessage (nothing, 0));
         receiver.handleIncomingMidiMessage (nullptr, sysExMessage (Replies::load (ObjectType::PressureMap, image))); });
 
     for (int i = 0; i < 100 && map.parsedImages.empty(); ++i)
@@ -59,4 +61,33 @@ TEST (MidiStreamSplitter, cutsAStreamIntoWholeMessages)
 
     const std::vector<juce::String> expected { "F8", "F0 7E 7F 06 01 F7", "B0 6E 01", "B0 6F 02", "C0 05", "90 3C 40" };
     EXPECT_EQ (seen, expected);
+}
+
+TEST (MidiStreamSplitter, dropsASystemExclusiveMessageLongerThanAnyTheProtocolCarries)
+{
+    std::vector<juce::String> seen;
+    std::vector<std::size_t> sizes;
+    MidiStreamSplitter splitter ([&] (const juce::MidiMessage& m)
+                                 {
+        sizes.push_back (static_cast<std::size_t> (m.getRawDataSize()));
+        seen.push_back (sizes.back() <= 8 ? hex (rawBytes (m)) : juce::String ("long")); });
+
+    auto sysExOf = [] (std::size_t size)
+    {
+        std::vector<juce::uint8> bytes (size, 0x01);
+        bytes.front() = 0xF0;
+        bytes.back() = 0xF7;
+        return bytes;
+    };
+
+    const auto longest = sysExOf (maxObjectMessageSize);
+    const auto tooLong = sysExOf (maxObjectMessageSize + 1);
+    const auto after = bytesFromHex ("F0 7E 7F 06 01 F7 90 3C 40");
+
+    splitter.push (longest.data(), longest.size());
+    splitter.push (tooLong.data(), tooLong.size());
+    splitter.push (after.data(), after.size());
+
+    EXPECT_EQ (seen, (std::vector<juce::String> { "long", "F0 7E 7F 06 01 F7", "90 3C 40" }));
+    EXPECT_EQ (sizes.front(), maxObjectMessageSize);
 }

@@ -29,6 +29,9 @@ public:
 
 TEST (KConst, recordsTheDisplaySizeOnceAndFallsBackWithoutADisplay)
 {
+    // Only the first construction in the process writes the line: this test must make it.
+    ASSERT_FALSE (kconstListsBuilt) << "a KConst was built before this test, in its own program";
+
     testing::internal::CaptureStdout();
     Editor first;
     Editor second;
@@ -44,9 +47,8 @@ TEST (KConst, recordsTheDisplaySizeOnceAndFallsBackWithoutADisplay)
         EXPECT_EQ (screenHeight, fallbackScreenHeight);
     }
 
-    // Only the first construction in the process writes the line.
     const auto line = juce::String (screenWidth) + " " + juce::String (screenHeight) + "\n";
-    EXPECT_TRUE (printed.empty() || printed == line.toStdString()) << printed;
+    EXPECT_EQ (printed, line.toStdString());
 }
 
 TEST (KObject, startsWithDnakAndNothingElseAndTheFirstDestroyedClosesTheOutput)

@@ -1,4 +1,5 @@
 #include "support/ProtocolFixture.h"
+#include "support/ScopedAssertionLog.h"
 
 #include "protocol/SysExFrame.h"
 
@@ -233,4 +234,26 @@ TEST (Frame, incomingFieldsStayInsideTheMessage)
 
     const auto bare = bytesFromHex ("69 00 01 00 00 00 00 08 00 00");
     EXPECT_EQ (readLoad (bare.data(), static_cast<int> (bare.size()), 0).numPacked, 0u);
+}
+
+TEST (Frame, namesAreReadOneCharacterPerByte)
+{
+    // Bytes of 0x80 and more are no UTF-8 here: each is the character of its own value.
+    const auto named = bytesFromHex ("0A 01 07 00 20 01 00 00 41 C3 A9 FF 7F 00");
+    ScopedAssertionLog log;
+    const auto name = readInfoReply (named.data(), static_cast<int> (named.size()), 0).name;
+
+    EXPECT_TRUE (log.assertions.isEmpty()) << log.assertions.joinIntoString ("\n");
+    ASSERT_EQ (name.length(), 5);
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ (static_cast<int> (name[i]), named[static_cast<std::size_t> (8 + i)]) << i;
+}
+
+TEST (Frame, theLongestMessageIsALoadOfTheLargestImage)
+{
+    const std::vector<juce::uint8> largest (maxObjectImageSize - 1, 0x55);
+    const auto load = makeLoad ({ true, 0x46, 0x01 }, ObjectType::Program, 8191, 0, largest.data(), largest.size());
+
+    EXPECT_EQ (load.size() + 2, maxObjectMessageSize) << "F0 and F7 around the body";
 }

@@ -1,6 +1,7 @@
 #include "support/ProtocolFixture.h"
 
 #include "protocol/ObjectKeys.h"
+#include "protocol/RequestQueue.h"
 
 namespace
 {
@@ -185,6 +186,21 @@ TEST_F (TransmitTest, dnakEndsTheTransmitAndWarns)
     receiver.emitObject();
     EXPECT_EQ (transmitState, TransmitState::Loading);
     EXPECT_EQ (sentSysEx().size(), 1u);
+}
+
+TEST_F (TransmitTest, aDnakWhileAQueuedRequestIsAwaitedIsThatRequestsRefusal)
+{
+    setImage (5000);
+    receiver.emitObject();
+    queueNameRequest (12, ObjectType::Keymap);
+
+    testing::internal::CaptureStdout();
+    deliver (receiver, Replies::dnak());
+    EXPECT_EQ (testing::internal::GetCapturedStdout(), "");
+
+    EXPECT_EQ (program.depNames, std::vector<juce::String> { "Not found" });
+    EXPECT_EQ (transmitState, TransmitState::Loading);
+    EXPECT_EQ (int (receiver.tree[ObjectKeys::dnak]), 0);
 }
 
 TEST_F (TransmitTest, withoutAnOutputTheTransmitStillWaitsForItsDack)

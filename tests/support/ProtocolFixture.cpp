@@ -1,8 +1,5 @@
 #include "ProtocolFixture.h"
 
-#include "protocol/LiveEdit.h"
-#include "protocol/RequestQueue.h"
-
 bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;
@@ -21,30 +18,6 @@ bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs)
 void dispatchFor (int milliseconds)
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
-void resetProtocolState()
-{
-    currentObject = nullptr;
-    currentObjectType = ObjectType::None;
-    protocolReady = false;
-    clearRequestQueue();
-    receiveMode = RequestMode::User;
-    requestedType = 0;
-    familyCode = 0;
-    modelCode = 0;
-    headerAdjust = 0;
-    midiOutput.reset();
-    midiInputIndex = 0;
-    infoSize = 0;
-    totalBytes = 0;
-    transmitState = TransmitState::Idle;
-    transmitImage.clear();
-    transmitTotalBytes = 0;
-    bytesRemaining = 0;
-    transmitType = 0;
-    transmitNumber = 0;
-    resetLiveEditAddress();
 }
 
 void ProtocolTest::SetUp()

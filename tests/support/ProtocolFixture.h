@@ -13,6 +13,9 @@ public:
     explicit TestObject (int objectType)
         : type (objectType) {}
 
+    // The MIDI input thread may call in until the callback is gone.
+    ~TestObject() override { closeMidiInput(); }
+
     void makeCurrent()
     {
         currentObject = this;
@@ -55,9 +58,6 @@ bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs = 5000
 
 // Runs the message loop for a while.
 void dispatchFor (int milliseconds);
-
-// Every global of the object protocol back to its value at start.
-void resetProtocolState();
 
 /** A clean protocol with an output that records what is sent. */
 class ProtocolTest : public ::testing::Test

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "controls/Separator.h"
+#include "controls/TableBlock.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+class KObjectProtocol;
+
+// Keys of the segment's own tree that others bind controls to or that its listener acts on.
+namespace CsegKeys
+{
+inline const juce::Identifier algorithm { "algorithm" };
+inline const juce::Identifier altinput { "altinput" };
+inline const juce::Identifier pitch { "pitch" };
+inline const juce::Identifier fine { "fine" };
+inline const juce::Identifier finehz { "finehz" };
+inline const juce::Identifier keytrack { "keytrack" };
+inline const juce::Identifier veltrack { "veltrack" };
+inline const juce::Identifier source1 { "source1" };
+inline const juce::Identifier depth { "depth" };
+inline const juce::Identifier source2 { "source2" };
+inline const juce::Identifier depthcontrol { "depthcontrol" };
+inline const juce::Identifier mindepth { "mindepth" };
+inline const juce::Identifier maxdepth { "maxdepth" };
+} // namespace CsegKeys
+
+/** The pitch and keymap segment of one layer: coarse and fine pitch, pitch modulation,
+    the keymaps, the alternative input, the timbre shift, the playback mode and the number of
+    the layer's Algorithm.
+
+    The fields only this block shows live in its own tree; the keymap and transposition
+    fields, the coarse pitch and the playback mode live in the layer's tree, where the layer
+    shows them and sends their live edits. The block's controls form one column group (the
+    coarse pitch dial among them, bound to the layer's tree); the layer makes the Algorithm
+    and Alt Input dials, places them and the Edit Algorithm button, and hands the dials over.
+
+    A nonzero Algorithm number asks for that Algorithm's data, on behalf of the object that
+    takes the replies (the Program), and marks the layer as waiting for it.
+*/
+class Cseg : public TableBlock
+{
+public:
+    Cseg (int layerIndex, juce::ValueTree* layerTree, juce::ValueTree* programTree);
+    ~Cseg() override;
+
+    void parseMyObject (const ImageView& image, int& pos) override;
+
+    void resized() override;
+    void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
+
+    // The dials the layer makes on this block's tree ("algorithm", "altinput"); the block owns
+    // them from then on and shows its values on them.
+    void setAlgorithmDial (std::unique_ptr<KLabeledDial> dial);
+    void setAltInputDial (std::unique_ptr<KLabeledDial> dial);
+
+    // The object that takes the replies to this block's requests; without one nothing is asked.
+    void setRequester (KObjectProtocol* objectTakingReplies);
+
+    juce::TextButton& getEditAlgorithmButton() noexcept { return editAlgorithmButton; }
+    KLabeledDial* getAlgorithmDial() const { return controls.dial (CsegKeys::algorithm); }
+    KLabeledDial* getAltInputDial() const { return controls.dial (CsegKeys::altinput); }
+    KLabeledDial* getPitchDial() const { return controls.dial (CsegKeys::pitch); }
+
+protected:
+    const BlockLayout* getLayout() const override;
+    BlockTrees getTrees() override;
+    LiveEditAddress getLiveEditAddress() const override;
+
+private:
+    void addControls();
+    void adoptDial (std::unique_ptr<KLabeledDial> dial, const juce::Identifier& key);
+    void algorithmChanged (int number);
+    void altInputChanged (int value);
+    int ownLayerRule (int value) const;
+    int numLayers() const;
+    void requestAlgorithm (int number);
+    void sendLiveEdit (const juce::Identifier& key, int value);
+
+    juce::TextButton editAlgorithmButton;
+    int layerIndex;
+    bool ready = false;
+    bool parsing = false;
+    juce::ValueTree* layerTree;
+    juce::ValueTree* programTree;
+    int lastAltInput = 0;
+    std::vector<std::unique_ptr<Separator>> separators;
+    juce::WeakReference<KObjectProtocol> requester;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cseg)
+};

@@ -1,0 +1,109 @@
+#include "DspLayouts.h"
+
+#include "HsegKeys.h"
+#include "LayerKeys.h"
+
+#include <array>
+
+using namespace Fields;
+
+namespace
+{
+// The instrument reports two retired function ids; they stand for no function.
+const ValueCodec retiredFunctionIds {
+    [] (juce::uint32 bits)
+    { return bits == 60 || bits == 61 ? 0 : static_cast<int> (bits); },
+    [] (int stored)
+    { return static_cast<juce::uint32> (stored); }
+};
+
+FieldPart wholeByte (const juce::Identifier& key, bool isSigned, bool emitted, TreeRole tree = TreeRole::own)
+{
+    auto part = bits (0, 8, key.getCharPointer(), tree);
+    part.isSigned = isSigned;
+    part.emitted = emitted;
+    return part;
+}
+
+BlockLayout makeHsegLayout (int segIndex, HsegView view)
+{
+    const auto amp = segIndex == 0;
+    const auto segmentOrLayer = amp ? TreeRole::owner : TreeRole::own;
+
+    const auto secondParameter = amp ? plain (FieldType::s8, LayerKeys::fine.getCharPointer(), TreeRole::owner)
+                                     : split (FieldType::u8,
+                                              { wholeByte (LayerKeys::fine, true, ! view.keyStart),
+                                                wholeByte (HsegKeys::fineks, false, view.keyStart) });
+
+    return {
+        plain (FieldType::u8, HsegKeys::hsegtag.getCharPointer()),
+        plain (FieldType::u8, LayerKeys::dspfid[segIndex].getCharPointer(), TreeRole::owner, &retiredFunctionIds),
+        split (FieldType::u8,
+               { wholeByte (HsegKeys::coarseu, false, view.unsignedMain),
+                 wholeByte (HsegKeys::coarse, true, ! view.unsignedMain) }),
+        secondParameter,
+        plain (FieldType::s8, HsegKeys::keytrack.getCharPointer()),
+        plain (FieldType::s8, HsegKeys::veltrack.getCharPointer()),
+        plain (FieldType::u8, HsegKeys::source1.getCharPointer()),
+        plain (FieldType::s8, HsegKeys::depth.getCharPointer()),
+        plain (FieldType::u8, HsegKeys::depthcontrol.getCharPointer()),
+        plain (FieldType::s8, HsegKeys::mindepth.getCharPointer()),
+        plain (FieldType::s8, HsegKeys::maxdepth.getCharPointer()),
+        plain (FieldType::u8, HsegKeys::source2.getCharPointer()),
+        // Bits 2 and 3 are not kept.
+        split (FieldType::u8,
+               { bits (0, 2, HsegKeys::pad.getCharPointer()),
+                 bits (4, 4, HsegKeys::osckeysync.getCharPointer()) }),
+        plain (FieldType::u8, "tscrlsb"),
+        // Only the top three bits are kept.
+        split (FieldType::u8, { bits (5, 3, LayerKeys::panmode.getCharPointer(), segmentOrLayer) }),
+        plain (amp ? FieldType::s8 : FieldType::u8, LayerKeys::pan1.getCharPointer(), segmentOrLayer),
+        plain (FieldType::u16, "outputgain"),
+        plain (FieldType::u16, "outputpanmode2"),
+        plain (FieldType::u8, "outputpan1"),
+        plain (FieldType::u8, "outputpan2"),
+    };
+}
+
+int viewIndex (HsegView view)
+{
+    return (view.unsignedMain ? 1 : 0) + (view.keyStart ? 2 : 0);
+}
+} // namespace
+
+const BlockLayout& hsegLayout (int segIndex, HsegView view)
+{
+    static const auto layouts = []
+    {
+        std::array<std::array<BlockLayout, 4>, 5> all;
+
+        for (int segment = 0; segment < 5; ++segment)
+            for (int v = 0; v < 4; ++v)
+                all[(size_t) segment][(size_t) v] = makeHsegLayout (segment, { (v & 1) != 0, (v & 2) != 0 });
+
+        return all;
+    }();
+
+    jassert (segIndex >= 0 && segIndex < 5);
+    return layouts[(size_t) juce::jlimit (0, 4, segIndex)][(size_t) viewIndex (view)];
+}
+
+const BlockLayout& algorithmWiringLayout()
+{
+    static const auto layout = []
+    {
+        BlockLayout l;
+
+        for (int block = 1; block <= 5; ++block)
+        {
+            l.add (plain (FieldType::u8, LayerKeys::blockinputa[block].getCharPointer()));
+            l.add (plain (FieldType::u8, LayerKeys::blockinputb[block].getCharPointer()));
+        }
+
+        l.repeated (FieldType::u8, LayerKeys::blocknoinputs.getStem().toRawUTF8(), 5, 0);
+        l.repeated (FieldType::u8, LayerKeys::blockoutput.getStem().toRawUTF8(), 4, 1);
+        return l;
+    }();
+
+    return layout;
+}

@@ -1,0 +1,241 @@
+#include "Env.h"
+
+#include "EnvTimes.h"
+#include "ModBlockKeys.h"
+#include "ModBlockLayouts.h"
+#include "constants/ProgramKeys.h"
+#include "constants/Tables.h"
+
+namespace
+{
+/* The segments and their live edits: block 9, instance = the envelope index; each
+   parameter is its byte's place in the image less one. */
+struct Segment
+{
+    juce::Identifier timeKey;
+    int timeParameter;
+    juce::Identifier levelKey;
+    int levelParameter;
+    const char* caption;
+};
+
+const std::array<Segment, Env::numSegments> segments { {
+    { "att1time", 2, "att1level", 1, "Attack 1" },
+    { "att2time", 4, "att2level", 3, "Attack 2" },
+    { "att3time", 6, "att3level", 5, "Attack 3" },
+    { "dectime", 8, "devlevel", 7, "Decay" },
+    { "rel1time", 10, "rel1level", 9, "Release 1" },
+    { "rel2time", 12, "rel2level", 11, "Release 2" },
+    { "rel3time", 14, "rel3level", 13, "Release 3" },
+} };
+
+constexpr juce::uint8 envelopeBlock = 9;
+constexpr juce::uint8 envelopeControlBlock = 6;
+constexpr int loopParameter = 0;
+constexpr int modeParameter = 0;
+constexpr int naturalMode = 1;
+constexpr int release1 = 4;
+constexpr int release2 = 5;
+constexpr int release3 = 6;
+
+int asSignedByte (int value)
+{
+    return static_cast<juce::int8> (static_cast<juce::uint8> (value));
+}
+} // namespace
+
+Env::Env (juce::String title, int envelopeIndexToUse, int owningLayerIndex, juce::ValueTree* programTreeToUse)
+    : programTree (programTreeToUse)
+    , envelopeIndex (envelopeIndexToUse)
+    , layerIndex (owningLayerIndex)
+{
+    titleLine = std::make_unique<LabelLine> (title);
+    addAndMakeVisible (*titleLine);
+
+    addCombos();
+
+    timesLabel.setText ("Times", juce::dontSendNotification);
+    addAndMakeVisible (timesLabel);
+    addTimeDials();
+
+    levelsLabel.setText ("Levels", juce::dontSendNotification);
+    addAndMakeVisible (levelsLabel);
+    addLevelDials();
+
+    // The amplitude envelope's last level is read, written and sent, but has no dial to turn.
+    if (envelopeIndex == 0)
+        levelDials[release3]->getDial().setVisible (false);
+
+    display = std::make_unique<EnvDisplay> (745, 170, envelopeIndex == 0 ? 0.0f : 0.5f, envelopeIndex == 0 ? 150 : 100, 60.0f, numSegments, 5);
+    addAndMakeVisible (*display);
+
+    setSize (1410, 190);
+}
+
+Env::~Env() = default;
+
+void Env::addCombos()
+{
+    // Only the amplitude envelope shows the mode; the others build its combo box and keep it off the page.
+    auto mode = std::make_unique<KLabeledComboBox> (ModBlockKeys::envcflags.toString(), tree.get(), "Mode", envModeLabels, std::vector<int>());
+    modeBox = mode.get();
+
+    if (envelopeIndex == 0)
+        addAndMakeVisible (*modeBox);
+
+    controls.adopt (std::move (mode), ModBlockKeys::envcflags, modeBox, modeParameter);
+
+    auto& modeRow = *controls.getBindings().find (ModBlockKeys::envcflags);
+    modeRow.block = envelopeControlBlock;
+    modeRow.action = [this] (int v)
+    { showSegments (v != naturalMode); };
+
+    using Kind = ControlRow::Kind;
+    controls.add ({ Kind::combo, "looptype", "Loop Type", 0, 0, &envLoopTypeLabels, &envLoopTypeValues, "", 0, loopParameter }, tree.get(), *this);
+    controls.add ({ Kind::combo, "loops", "# Loops", 0, 0, &envLoopCountLabels, nullptr, "", 0, loopParameter }, tree.get(), *this);
+    loopTypeBox = controls.combo (ModBlockKeys::looptype);
+    loopsBox = controls.combo (ModBlockKeys::loops);
+    bindLoop();
+}
+
+void Env::bindLoop()
+{
+    auto& bindings = controls.getBindings();
+    auto& loopType = *bindings.find (ModBlockKeys::looptype);
+    auto& loops = *bindings.find (ModBlockKeys::loops);
+
+    loopType.sentValue = loops.sentValue = [this] (int)
+    { return loopValue(); };
+
+    // A loop is drawn from the first attack's start, so that segment is drawn again, with
+    // its time as stored.
+    loopType.action = [this] (int v)
+    {
+        display->setLoopType (v & 7);
+        display->setSegmentTime (0, envTimeSeconds (readStoredValue (getTree()[ModBlockKeys::att1time], ReadAs::int16)));
+    };
+}
+
+void Env::addTimeDials()
+{
+    for (int s = 0; s < numSegments; ++s)
+    {
+        const auto& segment = segments[static_cast<size_t> (s)];
+        // The dial reads "0" wherever the time rule takes a value as 0.
+        const auto threshold = effectiveTime (s, 1) == 0 ? 4 : 0;
+        auto dial = std::make_unique<KDial> (0, 255, segment.timeKey.toString(), tree.get(), &envTimeLabels, "s", threshold, false, 4);
+        auto* shown = dial.get();
+        timeDials[static_cast<size_t> (s)] = shown;
+        addAndMakeVisible (*shown);
+        controls.adopt (std::move (dial), segment.timeKey, shown, segment.timeParameter);
+
+        auto& row = *controls.getBindings().find (segment.timeKey);
+        row.sentValue = [this, s] (int v)
+        { return asSignedByte (effectiveTime (s, v)); };
+        row.action = [this, s] (int v)
+        { display->setSegmentTime (s, envTimeSeconds (effectiveTime (s, v))); };
+    }
+}
+
+void Env::addLevelDials()
+{
+    const auto amplitude = envelopeIndex == 0;
+
+    for (int s = 0; s < numSegments; ++s)
+    {
+        const auto& segment = segments[static_cast<size_t> (s)];
+        const auto releaseReachesPast100 = amplitude && (s == release1 || s == release2);
+        const auto minimum = amplitude ? 0 : -100;
+        const auto maximum = releaseReachesPast100 ? 150 : 100;
+        auto dial = std::make_unique<KLabeledDial> (minimum, maximum, segment.levelKey.toString(), segment.caption, tree.get(), nullptr, "%", 0, 4);
+        auto* shown = dial.get();
+        levelDials[static_cast<size_t> (s)] = shown;
+        addAndMakeVisible (*shown);
+
+        // The amplitude envelope's release 1 and 2 levels are unsigned bytes; every level from
+        // release 1 on goes out as a signed byte.
+        const auto read = releaseReachesPast100 ? ReadAs::uint8 : ReadAs::int16;
+        controls.adopt (std::move (dial), segment.levelKey, shown, segment.levelParameter, read);
+
+        auto& row = *controls.getBindings().find (segment.levelKey);
+        row.action = [this, s] (int v)
+        { display->setSegmentLevel (s, static_cast<float> (v)); };
+
+        if (s >= release1)
+            row.sentValue = asSignedByte;
+    }
+}
+
+void Env::showSegments (bool shouldShow)
+{
+    loopTypeBox->setVisible (shouldShow);
+    loopsBox->setVisible (shouldShow);
+    timesLabel.setVisible (shouldShow);
+    levelsLabel.setVisible (shouldShow);
+    display->setVisible (shouldShow);
+
+    for (auto* dial : timeDials)
+        dial->setVisible (shouldShow);
+
+    for (auto* dial : levelDials)
+        dial->setVisible (shouldShow);
+}
+
+int Env::effectiveTime (int segment, int value) const noexcept
+{
+    if (envelopeIndex == 0 && segment == 0)
+        return value;
+
+    return value < 4 ? 0 : value;
+}
+
+int Env::loopValue() const
+{
+    const auto loops = readStoredValue (tree->getProperty (ModBlockKeys::loops), ReadAs::int16);
+    const auto loopType = readStoredValue (tree->getProperty (ModBlockKeys::looptype), ReadAs::int16);
+    return loops * 8 + (loopType & 7);
+}
+
+const BlockLayout* Env::getLayout() const
+{
+    const auto organ = envelopeIndex == 1 && programTree != nullptr && storedInt (programTree->getProperty (ProgramKeys::kb3)) != 0;
+
+    if (organ)
+        return &ModBlockLayouts::organSecondEnvelope();
+
+    return envelopeIndex == 0 ? &ModBlockLayouts::amplitudeEnvelope() : &ModBlockLayouts::freeEnvelope();
+}
+
+BlockTrees Env::getTrees()
+{
+    return { tree.get(), nullptr, programTree };
+}
+
+LiveEditAddress Env::getLiveEditAddress() const
+{
+    return { 2, layerIndex, envelopeBlock, envelopeIndex };
+}
+
+void Env::resized()
+{
+    titleLine->setBounds (10, 0, getRight(), 20);
+    loopTypeBox->setTopLeftPosition (10, titleLine->getBottom());
+    loopsBox->setTopLeftPosition (10, loopTypeBox->getBottom());
+    modeBox->setTopLeftPosition (10, loopsBox->getBottom());
+    timesLabel.setBounds (loopTypeBox->getRight(), 35, 40, 20);
+
+    // Each dial overlaps its left neighbour by 10 pixels.
+    auto timeX = timesLabel.getRight() - 5;
+    auto levelX = timeX;
+
+    for (size_t s = 0; s < timeDials.size(); ++s)
+    {
+        timeDials[s]->setTopLeftPosition (timeX, 10);
+        levelDials[s]->setTopLeftPosition (levelX, timeDials[0]->getBottom());
+        timeX = timeDials[s]->getRight() - 10;
+        levelX = levelDials[s]->getRight() - 10;
+    }
+
+    levelsLabel.setBounds (loopTypeBox->getRight(), timeDials[0]->getBottom() + 35, 40, 20);
+    display->setBounds (levelDials.back()->getRight(), titleLine->getBottom(), 745, 170);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/* Keys of a DSP segment's own tree. The segment's fields that live in the layer's tree are
+   in LayerKeys.h; the five fields the segment only carries through are spelled in its
+   layout. */
+namespace HsegKeys
+{
+inline const juce::Identifier hsegtag { "hsegtag" };
+inline const juce::Identifier coarse { "coarse" };
+inline const juce::Identifier coarseu { "coarseu" };
+inline const juce::Identifier fineks { "fineks" };
+inline const juce::Identifier finehz { "finehz" };
+inline const juce::Identifier osckeysync { "osckeysync" };
+inline const juce::Identifier keytrack { "keytrack" };
+inline const juce::Identifier veltrack { "veltrack" };
+inline const juce::Identifier depth { "depth" };
+inline const juce::Identifier mindepth { "mindepth" };
+inline const juce::Identifier maxdepth { "maxdepth" };
+inline const juce::Identifier pad { "pad" };
+inline const juce::Identifier source1 { "source1" };
+inline const juce::Identifier source2 { "source2" };
+inline const juce::Identifier depthcontrol { "depthcontrol" };
+} // namespace HsegKeys

@@ -1,0 +1,8 @@
+#include "Pads.h"
+
+#include "ProgramLayouts.h"
+
+Pads::Pads()
+    : ProgramTableBlock (ProgramLayouts::pads(), nullptr)
+{
+}

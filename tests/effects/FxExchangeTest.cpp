@@ -1,0 +1,138 @@
+#include "FxTestSupport.h"
+
+#include "InstrumentModel.h"
+#include "protocol/Identification.h"
+#include "protocol/LiveEdit.h"
+#include "protocol/ObjectKeys.h"
+
+#include <deque>
+
+namespace
+{
+// The Program's part: it hands a chain's name and data to the slot that waits for them.
+class ProgramStandIn : public TestObject
+{
+public:
+    ProgramStandIn()
+        : TestObject (ObjectType::Program) {}
+
+    void setDepName (juce::String name) override
+    {
+        if (slot != nullptr && slot->chainNamePending)
+            slot->setBlockDepName (name);
+    }
+
+    void parseMyObject (const ImageView& image, int& pos) override
+    {
+        if (slot == nullptr || slot->getTree()[FxKeys::requested] != juce::var (1))
+            return;
+
+        if (slot->getChainNameLabel().getText() != "None")
+            slot->getChainData().parseMyObject (image, pos);
+
+        slot->getTree().setProperty (FxKeys::requested, 0, nullptr);
+    }
+
+    FXB* slot = nullptr;
+};
+
+// The main component's part: every reply reaches it first.
+class Receiver : public TestObject
+{
+public:
+    Receiver()
+        : TestObject (ObjectType::None)
+    {
+        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
+    }
+};
+} // namespace
+
+class FxExchange : public FxTest
+{
+protected:
+    void SetUp() override
+    {
+        FxTest::SetUp();
+        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
+                                                            {
+            for (const auto& reply : model.receive (m))
+                pending.push_back (reply); });
+        receiver.sendIdentityRequest();
+        exchange();
+    }
+
+    void exchange()
+    {
+        testing::internal::CaptureStdout();
+
+        while (! pending.empty())
+        {
+            const auto reply = pending.front();
+            pending.pop_front();
+            receiver.handleIncomingSysEx (reply);
+        }
+
+        trace = testing::internal::GetCapturedStdout();
+    }
+
+    InstrumentModel model;
+    std::deque<juce::MidiMessage> pending;
+    Receiver receiver;
+    ProgramStandIn programStandIn;
+    std::string trace;
+};
+
+TEST_F (FxExchange, AChainChangeFetchesTheChainsNameAndParameters)
+{
+    FxChain chain;
+    chain.parameters = { { 0x1000, 3, "Wet/Dry" }, { 0x1001, 64, "Decay Time" } };
+    model.storeObject (ObjectType::FxChain, 12, "Big Hall", chain.bytes());
+
+    struct Case
+    {
+        int number;
+        const char* shown;
+        int numParams; // -1: no data arrives
+    };
+
+    for (const auto& c : { Case { 12, "Big Hall", 2 }, Case { 13, "Not found", -1 } })
+    {
+        SCOPED_TRACE (c.number);
+        owner = juce::ValueTree ("modeltype");
+        auto fxb = std::make_unique<FXB> (&owner, 0);
+        fxb->setRequester (&programStandIn);
+        programStandIn.slot = fxb.get();
+        programStandIn.makeCurrent();
+        model.clearRecords();
+        resetLiveEditAddress();
+        protocolReady = true;
+
+        typeInto (fxb->getControls().dial (FxKeys::fxbchainid)->getDial(), juce::String (c.number));
+        exchange();
+
+        EXPECT_TRUE (requestLineIdle);
+        EXPECT_TRUE (protocolReady);
+        EXPECT_EQ (fxb->getChainNameLabel().getText(), c.shown);
+        EXPECT_FALSE (fxb->chainNamePending);
+        ASSERT_EQ (model.getLiveEdits().size(), 1u);
+        EXPECT_EQ (model.getLiveEdits()[0], (InstrumentModel::LiveEdit { 1, 0, 5, 0, 1, c.number }));
+
+        const auto& t = fxb->getTree();
+
+        if (c.numParams < 0)
+        {
+            EXPECT_FALSE (t.hasProperty (FxChainKeys::numparams));
+            EXPECT_EQ (owner[FxKeys::received], juce::var (0));
+            continue;
+        }
+
+        EXPECT_EQ (t[FxKeys::requested], juce::var (0));
+        EXPECT_EQ (t[FxChainKeys::numparams], juce::var (c.numParams));
+        EXPECT_EQ (t["paramid1"], juce::var (0x1001));
+        EXPECT_EQ (t["paramname0"], juce::var ("Wet/Dry"));
+        EXPECT_EQ (t["paramname1"], juce::var ("Decay Time"));
+        EXPECT_EQ (owner[FxKeys::received], juce::var (1));
+        EXPECT_NE (trace.find ("FxChainData::parseMyObject version 110"), std::string::npos);
+    }
+}
