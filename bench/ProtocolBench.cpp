@@ -75,12 +75,3 @@ void receivingALoad (benchmark::State& state)
 BENCHMARK (packing)->Arg (2048)->Arg (64 * 1024);
 BENCHMARK (unpacking)->Arg (2048)->Arg (64 * 1024);
 BENCHMARK (receivingALoad);
-
-int main (int argc, char** argv)
-{
-    juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    benchmark::Initialize (&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

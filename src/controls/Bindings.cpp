@@ -96,7 +96,7 @@ bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& 
         sendParameterChange (address.level,
                              address.layer,
                              row->block >= 0 ? static_cast<juce::uint8> (row->block) : address.block,
-                             address.instance,
+                             row->instance >= 0 ? row->instance : address.instance,
                              static_cast<juce::uint8> (row->parameter),
                              row->sentValue != nullptr ? row->sentValue (value) : value);
 
@@ -138,6 +138,13 @@ std::vector<int> idsOf (const ControlRow& row)
 
 juce::Component& BoundControls::add (const ControlRow& row, juce::ValueTree* tree, juce::Component& parent)
 {
+    auto& control = build (row, tree);
+    parent.addAndMakeVisible (control);
+    return control;
+}
+
+juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* tree)
+{
     std::unique_ptr<juce::Component> control;
     BoundControl bound;
 
@@ -176,7 +183,6 @@ juce::Component& BoundControls::add (const ControlRow& row, juce::ValueTree* tre
         }
     }
 
-    parent.addAndMakeVisible (*control);
     return adopt (std::move (control), juce::Identifier (row.key), bound, row.parameter, row.read);
 }
 

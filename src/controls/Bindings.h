@@ -50,6 +50,7 @@ struct Binding
     int parameter = -1; // the live edit's parameter; -1 sends none
     ReadAs read = ReadAs::int16;
     int block = -1;                     // the live edit's block where it is not the address's; -1: the address's
+    int instance = -1;                  // the live edit's instance where it is not the address's; -1: the address's
     std::function<int (int)> sentValue; // what is sent for the value read; null: the value
     std::function<void (int)> action;   // more to do after showing, with the value read
 };
@@ -124,6 +125,10 @@ public:
     /** Builds the row's control bound to the tree, adds it to the parent as a visible child
         and binds its key. */
     juce::Component& add (const ControlRow& row, juce::ValueTree* tree, juce::Component& parent);
+
+    /** Builds the row's control bound to the tree and binds its key, on no parent: for a
+        block whose controls its host places on pages. */
+    juce::Component& build (const ControlRow& row, juce::ValueTree* tree);
 
     // Every row, in order.
     void addAll (const std::vector<ControlRow>& rowsToAdd, juce::ValueTree* tree, juce::Component& parent);

@@ -12,6 +12,10 @@ juce::ValueTree* BlockTrees::get (TreeRole role) const noexcept
             return owner;
         case TreeRole::program:
             return program;
+        case TreeRole::firstPage:
+            return firstPage;
+        case TreeRole::secondPage:
+            return secondPage;
     }
 
     return nullptr;
@@ -106,15 +110,41 @@ juce::int64 offsetOf (const FieldPart& part, const BlockTrees& trees)
     return static_cast<juce::int64> (part.offsetFactor) * other;
 }
 
-juce::uint32 encodeValue (const FieldPart& part, int value)
+// The codec a part's value goes through now; null: its bits as a plain number.
+const ValueCodec* codecOf (const FieldPart& part, const BlockTrees& trees)
 {
-    const auto bits = part.codec != nullptr ? part.codec->encode (value) : static_cast<juce::uint32> (value);
+    if (part.codec == nullptr || part.codecSwitchKey.isNull())
+        return part.codec;
+
+    const auto* tree = validTree (trees, part.codecSwitchTree);
+    const auto switchedOn = tree != nullptr && storedInt (tree->getProperty (part.codecSwitchKey)) != 0;
+    return switchedOn ? part.codec : nullptr;
+}
+
+juce::uint32 encodeValue (const FieldPart& part, const ValueCodec* codec, int value)
+{
+    const auto bits = codec != nullptr ? codec->encode (value) : static_cast<juce::uint32> (value);
     return (bits & maskOf (part.numBits)) << part.shift;
+}
+
+int decodeBits (const FieldPart& part, const ValueCodec* codec, juce::uint32 fieldBits)
+{
+    const auto mask = maskOf (part.numBits);
+    const auto bits = (fieldBits >> part.shift) & mask;
+
+    if (codec != nullptr)
+        return codec->decode (bits);
+
+    if (part.isSigned && part.numBits < 32 && (bits & (1u << (part.numBits - 1))) != 0)
+        return static_cast<int> (static_cast<juce::int64> (bits) - (static_cast<juce::int64> (1) << part.numBits));
+
+    return static_cast<int> (bits);
 }
 
 void storePart (const FieldPart& part, juce::ValueTree& tree, juce::uint32 fieldBits, const BlockTrees& trees)
 {
-    const auto value = static_cast<int> (static_cast<juce::uint32> (decodePart (part, fieldBits) + offsetOf (part, trees)));
+    const auto decoded = decodeBits (part, codecOf (part, trees), fieldBits);
+    const auto value = static_cast<int> (static_cast<juce::uint32> (decoded + offsetOf (part, trees)));
 
     if (part.storedAfterZero)
         tree.setProperty (part.key, 0, nullptr);
@@ -203,6 +233,13 @@ FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor)
     part.offsetKey = key;
     part.offsetTree = tree;
     part.offsetFactor = factor;
+    return part;
+}
+
+FieldPart codedWhile (FieldPart part, const char* key, TreeRole tree)
+{
+    part.codecSwitchKey = key;
+    part.codecSwitchTree = tree;
     return part;
 }
 
@@ -304,29 +341,20 @@ int storedInt (const juce::var& value)
 
 int decodePart (const FieldPart& part, juce::uint32 fieldBits)
 {
-    const auto mask = maskOf (part.numBits);
-    const auto bits = (fieldBits >> part.shift) & mask;
-
-    if (part.codec != nullptr)
-        return part.codec->decode (bits);
-
-    if (part.isSigned && part.numBits < 32 && (bits & (1u << (part.numBits - 1))) != 0)
-        return static_cast<int> (static_cast<juce::int64> (bits) - (static_cast<juce::int64> (1) << part.numBits));
-
-    return static_cast<int> (bits);
+    return decodeBits (part, part.codec, fieldBits);
 }
 
 namespace
 {
 // The part's bits as they were read, while its stored value is still the one they read as.
-bool keptBitsStillShown (const FieldPart& part, const BlockTrees& trees, int value, juce::uint32& bits)
+bool keptBitsStillShown (const FieldPart& part, const ValueCodec* codec, const BlockTrees& trees, int value, juce::uint32& bits)
 {
     if (! part.keptBitsKey.isValid() || trees.own == nullptr || ! trees.own->hasProperty (part.keptBitsKey))
         return false;
 
     const auto kept = static_cast<juce::uint32> (storedInt (trees.own->getProperty (part.keptBitsKey))) & maskOf (part.numBits);
 
-    if (decodePart (part, kept << part.shift) != value)
+    if (decodeBits (part, codec, kept << part.shift) != value)
         return false;
 
     bits = kept << part.shift;
@@ -336,7 +364,7 @@ bool keptBitsStillShown (const FieldPart& part, const BlockTrees& trees, int val
 
 juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
 {
-    return encodeValue (part, storedInt (stored));
+    return encodeValue (part, part.codec, storedInt (stored));
 }
 
 void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& trees) const
@@ -394,8 +422,9 @@ void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) 
             const auto* tree = treeFor (trees, part);
             const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
             const auto value = static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees)));
+            const auto* codec = codecOf (part, trees);
             juce::uint32 bits = 0;
-            fieldBits |= keptBitsStillShown (part, trees, value, bits) ? bits : encodeValue (part, value);
+            fieldBits |= keptBitsStillShown (part, codec, trees, value, bits) ? bits : encodeValue (part, codec, value);
         }
 
         pushField (out, field.numBytes, fieldBits);

@@ -21,9 +21,11 @@
 // Which of a block's trees a part lives in.
 enum class TreeRole : juce::uint8
 {
-    own,    // the block's own tree
-    owner,  // the tree of the block that created it (an FX slot's layer, ...)
-    program // the Program's tree
+    own,       // the block's own tree
+    owner,     // the tree of the block that created it (an FX slot's layer, ...)
+    program,   // the Program's tree
+    firstPage, // for a block whose fields the pages that show them keep: the first page's tree
+    secondPage // and the second's
 };
 
 struct BlockTrees
@@ -31,6 +33,8 @@ struct BlockTrees
     juce::ValueTree* own = nullptr;
     juce::ValueTree* owner = nullptr;
     juce::ValueTree* program = nullptr;
+    juce::ValueTree* firstPage = nullptr;
+    juce::ValueTree* secondPage = nullptr;
 
     juce::ValueTree* get (TreeRole role) const noexcept;
 };
@@ -72,6 +76,11 @@ struct FieldPart
     juce::Identifier offsetKey;
     TreeRole offsetTree = TreeRole::own;
     int offsetFactor = 0;
+
+    // A part whose codec applies only while another key's value is not 0 (read when the part
+    // is stored or written); else its bits are the plain number. Invalid: the codec always applies.
+    juce::Identifier codecSwitchKey;
+    TreeRole codecSwitchTree = TreeRole::own;
 
     // Where the part's bits as read are kept (in the own tree), for a value that more than
     // one bit pattern reads as; invalid: nothing is kept.
@@ -134,6 +143,10 @@ FieldPart storedAfterZero (FieldPart part);
 // The same part, kept as its bits plus factor times the value of another key (a pitch kept
 // relative to a shift, a number whose high byte came before).
 FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor);
+
+// The same part, its codec used only while the value of another key is not 0: a value kept
+// in one of two forms that a switch elsewhere in the block chooses.
+FieldPart codedWhile (FieldPart part, const char* key, TreeRole tree);
 
 // Bytes that are skipped when read and written back as 0.
 Field unused (int numBytes);

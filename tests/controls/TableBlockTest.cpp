@@ -76,15 +76,16 @@ TEST_F (TableBlockTest, AUsersChoiceSendsItsLiveEditAtTheBlocksAddress)
     EXPECT_EQ (block.getControls().dial ("pitch")->getDial().getValue(), -2.0);
 }
 
-TEST_F (TableBlockTest, ARowCanSendAtABlockOfItsOwnAndShowingAloneSendsNothing)
+TEST_F (TableBlockTest, ARowCanSendAtABlockAndInstanceOfItsOwnAndShowingAloneSendsNothing)
 {
     SampleBlock block;
     auto& bindings = block.getControls().getBindings();
     bindings.find ("mode")->block = 9;
+    bindings.find ("mode")->instance = 4;
     protocolReady = true;
     block.getControls().combo ("mode")->getCombo().chooseItem (3);
 
-    const std::vector<std::vector<juce::uint8>> expected { { 0xB0, 110, 2 }, { 0xB0, 111, 3 }, { 0xB0, 112, 9 }, { 0xB0, 113, 1 }, { 0xB0, 114, 1 }, { 0xB0, 118, 0x40 }, { 0xB0, 119, 2 } };
+    const std::vector<std::vector<juce::uint8>> expected { { 0xB0, 110, 2 }, { 0xB0, 111, 3 }, { 0xB0, 112, 9 }, { 0xB0, 113, 4 }, { 0xB0, 114, 1 }, { 0xB0, 118, 0x40 }, { 0xB0, 119, 2 } };
     EXPECT_EQ (log->channelMessages(), expected);
 
     log->clear();

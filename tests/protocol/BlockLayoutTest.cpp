@@ -245,6 +245,54 @@ TEST (BlockLayout, KeepsPartsRelativeToOtherKeysAndSpreadOverFields)
     EXPECT_EQ (hex (out), "23 FE 08 04 45");
 }
 
+TEST (BlockLayout, ACodecSwitchedByAnotherKeyAndFieldsKeptInPageTrees)
+{
+    // A level kept as one of eight steps while a switch earlier in the block is on.
+    static const ValueCodec eighths {
+        [] (juce::uint32 bits)
+        { return static_cast<int> (bits / 32); },
+        [] (int stored)
+        { return static_cast<juce::uint32> (stored * 32); }
+    };
+    const BlockLayout layout {
+        plain (FieldType::u8, "stepped", TreeRole::firstPage),
+        split (FieldType::u8, { codedWhile (whole (FieldType::u8, "level", TreeRole::firstPage, &eighths), "stepped", TreeRole::firstPage) }),
+        plain (FieldType::s8, "tone", TreeRole::secondPage),
+    };
+
+    struct Case
+    {
+        const char* image;
+        int level;
+        const char* emitted;
+    };
+
+    for (const auto& c : { Case { "00 C8 F6", 200, "00 C8 F6" }, Case { "01 C8 F6", 6, "01 C0 F6" } })
+    {
+        juce::ValueTree first ("modeltype"), second ("modeltype");
+        const BlockTrees trees { nullptr, nullptr, nullptr, &first, &second };
+        const auto image = bytesFromHex (c.image);
+        int pos = 0;
+        layout.parse (ImageView (image), pos, trees);
+
+        EXPECT_EQ (pos, 3);
+        EXPECT_EQ (first["level"], juce::var (c.level)) << c.image;
+        EXPECT_EQ (second["tone"], juce::var (-10)) << c.image;
+
+        std::vector<juce::uint8> out;
+        layout.emit (out, trees);
+        EXPECT_EQ (hex (out), c.emitted);
+    }
+
+    // Without the switch's tree the codec is off.
+    juce::ValueTree own ("modeltype");
+    own.setProperty ("level", 300, nullptr);
+    const BlockLayout elsewhere { split (FieldType::u8, { codedWhile (whole (FieldType::u8, "level", TreeRole::own, &eighths), "stepped", TreeRole::firstPage) }) };
+    std::vector<juce::uint8> out;
+    elsewhere.emit (out, { &own });
+    EXPECT_EQ (hex (out), "2C");
+}
+
 TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 {
     struct Case

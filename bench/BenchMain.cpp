@@ -1,13 +1,10 @@
-#include "constants/KConst.h"
-
 #include <benchmark/benchmark.h>
-#include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_events/juce_events.h>
 
-// Runs headless: the controls are built and painted into images, never onto a screen.
+// Every benchmark program runs inside an initialised JUCE, as the application does.
 int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
-    const KConst labelListsBuilt;
     benchmark::Initialize (&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,342 @@
+#include "KB3EPK.h"
+
+#include "KB3Keys.h"
+#include "constants/ProgramKeys.h"
+#include "constants/Tables.h"
+
+#include <cmath>
+
+using KB3Keys::nameOf;
+using Kind = ControlRow::Kind;
+using Sent = KB3Edit::Sent;
+
+/** One piece of the page, in the order the page is built: a control with how its key is
+    sent, a title, a frequency readout or a separator, and where it sits (a control keeps its
+    own size unless one is given). */
+struct KB3EPK::Row
+{
+    enum class Piece
+    {
+        control,
+        title,
+        readout,
+        separator
+    };
+
+    Piece piece = Piece::control;
+    juce::Rectangle<int> bounds;
+    ControlRow control {};
+    KB3Edit edit {};
+    int displayOffset = 0;
+    bool onProgramTree = false; // bound to the Program's tree and hidden until a version shows it
+};
+
+namespace
+{
+using Row = KB3EPK::Row;
+using Piece = Row::Piece;
+
+constexpr LiveEditAddress eq { 3, 0, 0, 0 };
+constexpr LiveEditAddress organ { 3, 0, 1, 0 };
+constexpr LiveEditAddress keyClick { 1, 1, 9, 0x11 };
+
+KB3Edit liveEdit (LiveEditAddress address, int parameter)
+{
+    return { address, parameter };
+}
+
+KB3Edit controlChange (int controller)
+{
+    return { {}, -1, controller, Sent::onOff };
+}
+
+const std::vector<juce::String> softLoud { "Soft", "Loud" };
+const std::vector<juce::String> slowFast { "Slow", "Fast" };
+const std::vector<juce::String> lowHigh { "Low", "High" };
+const std::vector<juce::String> attackClicks { "Normal", "Hard", "PercHard" };
+const std::vector<juce::String> releaseClicks { "Normal", "Hard" };
+
+ControlRow gainDial (const char* key)
+{
+    return { Kind::knob, key, "Gain", -120, 120, nullptr, nullptr, "dB", 0, -1, ReadAs::int8, 0.2f, 1 };
+}
+
+ControlRow frequencyDial (const char* key)
+{
+    return { Kind::knob, key, "Freq.", 0, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 };
+}
+
+ControlRow widthDial (const char* key)
+{
+    return { Kind::knob, key, "Width", -64, 64, nullptr, nullptr, "ST", 0, -1, ReadAs::int8, 2.0f, 0 };
+}
+
+ControlRow combo (const char* key, const char* caption, const std::vector<juce::String>& items)
+{
+    return { Kind::combo, key, caption, 0, 0, &items, nullptr, "", 0, -1, ReadAs::uint8 };
+}
+
+ControlRow toggle (const char* key, const char* caption)
+{
+    return { Kind::toggle, key, caption, 0, 1, nullptr, nullptr, "", 0, -1, ReadAs::uint8 };
+}
+
+ControlRow plainDial (const char* key, const char* caption, int minimum, int maximum, const char* unit)
+{
+    return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, ReadAs::uint8 };
+}
+
+ControlRow tableDial (const char* key, const char* caption, int minimum, int maximum, const std::vector<juce::String>& table, const char* unit)
+{
+    return { Kind::knob, key, caption, minimum, maximum, &table, nullptr, unit, 0, -1, ReadAs::uint8 };
+}
+
+ControlRow scaledDial (const char* key, const char* caption, int minimum, int maximum, float scale, int decimals, const char* unit, ReadAs read = ReadAs::uint8)
+{
+    return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, read, scale, decimals };
+}
+
+Row control (ControlRow shown, int x, int y, KB3Edit edit = {}, int displayOffset = 0)
+{
+    return { Piece::control, { x, y, 0, 0 }, shown, edit, displayOffset };
+}
+
+Row title (const char* text, juce::Rectangle<int> bounds)
+{
+    Row row;
+    row.piece = Piece::title;
+    row.bounds = bounds;
+    row.control.caption = text;
+    return row;
+}
+
+Row piece (Piece kind, juce::Rectangle<int> bounds)
+{
+    Row row;
+    row.piece = kind;
+    row.bounds = bounds;
+    return row;
+}
+
+struct Band
+{
+    const char* title;
+    const juce::Identifier& gain;
+    const juce::Identifier& frequency;
+    const juce::Identifier& width;
+    int firstParameter;
+};
+
+const Band bands[] {
+    { "Low Shelf", KB3Keys::bass_g, KB3Keys::bass_f, KB3Keys::bass_q, 0x19 },
+    { "Para Mid", KB3Keys::par1_g, KB3Keys::par1_f, KB3Keys::par1_q, 0x1c },
+    { "Para Mid", KB3Keys::par2_g, KB3Keys::par2_f, KB3Keys::par2_q, 0x1f },
+    { "High Shelf", KB3Keys::treb_g, KB3Keys::treb_f, KB3Keys::treb_q, 0x22 },
+};
+
+constexpr int rowHeight = 115;
+
+const char* const percussionRowTitles[] { "Loud+Fast", "Loud+Slow", "Soft+Fast", "Soft+Slow" };
+
+void addEqRows (std::vector<Row>& rows)
+{
+    rows.push_back (title ("EQ", { 10, 10, 215, 20 }));
+
+    for (size_t b = 0; b < std::size (bands); ++b)
+    {
+        const auto& band = bands[b];
+        const auto y = 30 + rowHeight * (int) b;
+        rows.push_back (title (band.title, { 10, y, 200, 20 }));
+        rows.push_back (control (gainDial (nameOf (band.gain)), 10, y + 20, liveEdit (eq, band.firstParameter)));
+        rows.push_back (control (frequencyDial (nameOf (band.frequency)), 85, y + 20, liveEdit (eq, band.firstParameter + 1)));
+        rows.back().bounds.setSize (75, 75);
+        rows.push_back (piece (Piece::readout, { 70, y + 95, 100, 20 }));
+        rows.push_back (control (widthDial (nameOf (band.width)), 160, y + 20, liveEdit (eq, band.firstParameter + 2)));
+    }
+}
+
+void addPercussionRows (std::vector<Row>& rows)
+{
+    rows.push_back (title ("Percussion", { 247, 10, 290, 20 }));
+    rows.push_back (control (toggle ("percmode", "Percussion"), 247, 30, controlChange (85)));
+    rows.push_back (control (combo ("percloud", "Volume", softLoud), 397, 30, controlChange (86)));
+    rows.push_back (control (combo ("percfast", "Decay", slowFast), 247, 70, controlChange (87)));
+    rows.push_back (control (combo ("percharm", "Harmonic", lowHigh), 397, 70, controlChange (89)));
+    rows.push_back (control (plainDial ("percvel", "VelTrack", 0, 100, "%"), 247, 110, liveEdit (organ, 0x0c)));
+    rows.push_back (control (tableDial ("percbarl", "LowHarm", 1, 9, kb3PercDrawbarLabels, ""), 322, 110, liveEdit (organ, 0x09)));
+    rows.push_back (control (tableDial ("percbarh", "HighHarm", 1, 9, kb3PercDrawbarLabels, ""), 397, 110, liveEdit (organ, 0x0a)));
+    rows.push_back (control (tableDial ("percbart", "StealBar", 1, 9, kb3PercDrawbarLabels, ""), 472, 110, liveEdit (organ, 0x08)));
+
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto y = 205 + rowHeight * i;
+        rows.push_back (title (percussionRowTitles[i], { 247, y, 285, 20 }));
+        rows.push_back (control (scaledDial (nameOf (KB3Keys::perclevel[i]), "PercLevel", 0, 240, 0.1f, 1, "dB"), 247, y + 20, liveEdit (organ, 0x0d + i)));
+        rows.push_back (control (tableDial (nameOf (KB3Keys::percdecay[i]), "DecayTime", 0, 254, kb3PercDecayLabels, "s"), 322, y + 20, liveEdit (organ, 0x11 + i)));
+        rows.push_back (control (scaledDial (nameOf (KB3Keys::perclcomp[i]), "OrgLevel", -120, 120, 0.1f, 1, "dB", ReadAs::int8), 397, y + 20, liveEdit (organ, 0x15 + i)));
+    }
+}
+
+/* The noise decay runs to 255, the most its one-byte field holds: a dial that went on to 256
+   would write a byte of 0, the shortest decay in place of the longest. */
+void addNoiseRows (std::vector<Row>& rows)
+{
+    rows.push_back (title ("Keyclick", { 559, 10, 290, 20 }));
+    rows.push_back (control (toggle ("keynoise", "Key Click"), 559, 30, { keyClick, 1, -1, Sent::onOff }));
+    rows.push_back (control (combo ("keyclick", "Note Attack", attackClicks), 559, 55, liveEdit (organ, 0x27)));
+    rows.push_back (control (combo ("relclick", "Note Release", releaseClicks), 709, 55, liveEdit (organ, 0x28)));
+    rows.push_back (control (scaledDial ("noizlevel", "Volume", 0, 192, 0.5f, 1, "dB"), 559, 95, liveEdit (organ, 0x02), -192));
+    rows.push_back (control (scaledDial ("noizdecay", "Decay", 0, 255, 0.005f, 3, "s"), 634, 95, liveEdit (organ, 0x03), 1));
+    rows.push_back (control (plainDial ("noizvel", "VelTrack", 0, 100, "%"), 709, 95, liveEdit (organ, 0x0b)));
+    rows.push_back (control (plainDial ("noizpitch", "Pitch", 1, 120, ""), 559, 190, liveEdit (organ, 0x01)));
+    rows.push_back (control (plainDial ("noizran", "Random", 0, 100, "%"), 634, 190, liveEdit (organ, 0x29)));
+    rows.push_back (control (scaledDial ("noizrtrig", "Retrig Threshold", 0, 192, 0.5f, 1, "dB"), 709, 190, liveEdit (organ, 0x19), -192));
+
+    // The Program shows and sends these two: they belong to the organ layer's second envelope.
+    rows.push_back (control (tableDial ("att3level", "Key", 0, 127, noteNames, ""), 559, 285));
+    rows.push_back (control (scaledDial ("att2level", "KeyTrack Amt", -100, 0, 0.1f, 1, "%", ReadAs::int8), 634, 285));
+    rows[rows.size() - 2].onProgramTree = rows.back().onProgramTree = true;
+}
+
+// The whole page, in the order it is built. The separators' height follows the page's.
+const std::vector<Row>& pageRows()
+{
+    static const std::vector<Row> rows = []
+    {
+        std::vector<Row> r;
+        addEqRows (r);
+        r.push_back (piece (Piece::separator, { 235, 10, 2, 0 }));
+        addPercussionRows (r);
+        r.push_back (piece (Piece::separator, { 547, 10, 2, 0 }));
+        addNoiseRows (r);
+        return r;
+    }();
+    return rows;
+}
+
+// A band's centre frequency in hertz for its value: semitones up from C 0.
+juce::String frequencyText (int value)
+{
+    const auto hertz = 16.3516 * std::pow (2.0, (value * 100.0) / 1200.0);
+    return juce::String (static_cast<juce::int64> (std::round (hertz))) + " Hz";
+}
+} // namespace
+
+KB3EPK::KB3EPK (juce::ValueTree* programTreeToUse)
+    : programTree (programTreeToUse)
+{
+    for (const auto& row : pageRows())
+        addPiece (row);
+
+    setSize (920, 700);
+}
+
+KB3EPK::~KB3EPK() = default;
+
+void KB3EPK::addPiece (const Row& row)
+{
+    juce::Component* added = nullptr;
+
+    switch (row.piece)
+    {
+        case Piece::control:
+            added = &addControl (row);
+            break;
+        case Piece::title:
+            titles.push_back (std::make_unique<LabelLine> (row.control.caption));
+            added = titles.back().get();
+            break;
+        case Piece::readout:
+        {
+            jassert (numReadouts < readouts.size());
+            auto& readout = readouts[numReadouts++];
+            readout.setJustificationType (juce::Justification::horizontallyCentred);
+            added = &readout;
+            break;
+        }
+        case Piece::separator:
+            separators.push_back (std::make_unique<Separator> (0, 670, 2));
+            added = separators.back().get();
+            break;
+    }
+
+    if (row.piece != Piece::control)
+        addAndMakeVisible (*added);
+
+    placements.emplace_back (added, row.bounds);
+}
+
+juce::Component& KB3EPK::addControl (const Row& row)
+{
+    auto& added = controls.add (row.control, row.onProgramTree ? programTree : tree.get(), *this);
+
+    if (row.displayOffset != 0)
+        controls.dial (row.control.key)->getDial().setValueOffset (row.displayOffset);
+
+    if (row.edit.parameter >= 0 || row.edit.controller >= 0)
+        edits.add (row.control.key, row.edit);
+
+    if (row.onProgramTree)
+        added.setVisible (false);
+
+    return added;
+}
+
+KLabeledDial& KB3EPK::getKeyDial() const
+{
+    return *controls.dial (ProgramKeys::att3level);
+}
+
+KLabeledDial& KB3EPK::getKeyTrackDial() const
+{
+    return *controls.dial (ProgramKeys::att2level);
+}
+
+void KB3EPK::parseMyObject (const ImageView&, int&)
+{
+    const auto version = [this] (const juce::Identifier& key)
+    { return programTree != nullptr ? storedInt (programTree->getProperty (key)) : 0; };
+
+    const auto hasKeyTracking = version (ProgramKeys::programversmaj) == 4 && version (ProgramKeys::programversmin) > 5;
+    getKeyDial().setVisible (hasKeyTracking);
+    getKeyTrackDial().setVisible (hasKeyTracking);
+}
+
+void KB3EPK::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
+{
+    if (changedTree != *tree)
+        return;
+
+    const auto value = KB3EditTable::show (controls.getBindings(), changedTree, key);
+
+    if (! value.has_value())
+        return;
+
+    showFrequency (key, *value);
+    const auto* edit = edits.find (key);
+
+    if (edit == nullptr || (edit->controller >= 0 && receiving > 0))
+        return;
+
+    sendKB3Edit (*edit, *value);
+}
+
+void KB3EPK::showFrequency (const juce::Identifier& key, int value)
+{
+    for (size_t b = 0; b < std::size (bands); ++b)
+        if (key == bands[b].frequency)
+            readouts[b].setText (frequencyText (value), juce::dontSendNotification);
+}
+
+void KB3EPK::resized()
+{
+    for (const auto& [component, bounds] : placements)
+    {
+        if (! bounds.isEmpty())
+            component->setBounds (bounds);
+        else if (bounds.getWidth() > 0)
+            component->setBounds (bounds.withHeight (getHeight() - 50));
+        else
+            component->setTopLeftPosition (bounds.getPosition());
+    }
+}
