@@ -74,8 +74,11 @@ KurzweilOrvel::KurzweilOrvel()
     numberDialog->getTextEditor ("numEntered")->setInputFilter (new juce::TextEditor::LengthAndCharacterRestriction (4, "0123456789"), true);
     numberDialog->addButton ("OK", 1, juce::KeyPress (juce::KeyPress::returnKey));
     numberDialog->addButton ("Cancel", 2);
+    numberDialog->removeFromDesktop(); // on the desktop only while it asks (see ObjectWindow.h)
     runNumberDialog = [] (juce::AlertWindow& dialog)
     { return dialog.runModalLoop(); };
+    openInDesktopBrowser = [] (const juce::URL& page)
+    { return page.launchInDefaultBrowser(); };
 
     setSize (820, 315);
     tree->setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
@@ -351,6 +354,7 @@ int KurzweilOrvel::askObjectNumber (juce::String message)
     auto* entry = dialog.getTextEditor ("numEntered");
 
     dialog.setMessage (message);
+    dialog.addToDesktop();
     dialog.setVisible (true);
     entry->toFront (true);
 
@@ -368,6 +372,7 @@ int KurzweilOrvel::askObjectNumber (juce::String message)
     }
 
     dialog.setVisible (false);
+    dialog.removeFromDesktop();
     return answer;
 }
 
@@ -477,19 +482,20 @@ void KurzweilOrvel::showEditorWindow (Slot slotIndex)
 
 void KurzweilOrvel::showHelpWindow()
 {
+#if JUCE_LINUX || JUCE_BSD
+    // JUCE's WebKit browser on Linux keeps a thread polling without pause (a whole core) for
+    // as long as it exists, open or not, and cannot be deleted while it loads a page; there
+    // the manual is shown by the desktop's own browser.
+    openInDesktopBrowser (juce::URL (userManualUrl()));
+#else
     if (helpWindow == nullptr)
     {
-        // JUCE's WebKit browser on Linux keeps a thread polling without pause from the moment
-        // it exists, and cannot be deleted while it loads a page; there it is made only when
-        // the manual is first asked for.
-        if (helpBrowser == nullptr)
-            createHelpBrowser();
-
         helpWindow = std::make_unique<ObjectWindow> ("Help");
         helpWindow->setContentNonOwned (helpBrowser.get(), true);
     }
 
     helpWindow->setVisible (true);
+#endif
 }
 
 void KurzweilOrvel::createHelpBrowser()

@@ -76,6 +76,9 @@ public:
     // How the number dialog runs: modally, unless a test puts something else here.
     std::function<int (juce::AlertWindow&)> runNumberDialog;
 
+    // How a page is shown in the desktop's browser (Help, on Linux); a test may replace it.
+    std::function<bool (const juce::URL&)> openInDesktopBrowser;
+
 protected:
     void identificationDone (bool modelKnown) override;
 

@@ -3,8 +3,20 @@
 #include "KurzweilOrvel.h"
 #include "controls/ObjectWindow.h"
 
+#include <iostream>
+
 void OrvelApplication::initialise (const juce::String&)
 {
+    // Without a display JUCE still builds windows, and the first one that asks where it
+    // could go (the number dialog) crashes; so the program says why it cannot start.
+    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
+    {
+        std::cerr << "Orvel cannot start: no display was found (DISPLAY must name a running X server)." << std::endl;
+        setApplicationReturnValue (1);
+        quit();
+        return;
+    }
+
     mainWindow = std::make_unique<MainWindow> (getApplicationName());
 }
 
@@ -28,8 +40,12 @@ OrvelApplication::MainWindow::MainWindow (juce::String name)
     setContentOwned (mainComponent, true);
     setResizable (true, true);
     centreWithSize (getWidth(), getHeight());
-    addToDesktopHidden (*this);
     // Shown by "Inquire", or when the MIDI Setup dialog is closed.
+}
+
+void OrvelApplication::MainWindow::setVisible (bool shouldBeVisible)
+{
+    setVisibleOnDesktop (*this, shouldBeVisible);
 }
 
 void OrvelApplication::MainWindow::broughtToFront()

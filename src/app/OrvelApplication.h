@@ -32,6 +32,7 @@ public:
 
         void broughtToFront() override;
         void closeButtonPressed() override;
+        void setVisible (bool shouldBeVisible) override;
 
     private:
         KurzweilOrvel* mainComponent = nullptr;

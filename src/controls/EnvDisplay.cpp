@@ -34,7 +34,9 @@ EnvDisplay::EnvDisplay (int width,
     if (maxLevel == 0 && pointY.size() > 2)
         pointY[2] = 0.0f;
 
-    setSustainSegment (sustain);
+    // Only a known time moves a breakpoint: until then every one, the plateau's end
+    // included, stays at the left edge.
+    sustainSegment = checkedSustainSegment (sustain);
 }
 
 float EnvDisplay::zoomedPixelsPerSecond (float unzoomed, float fullSeconds, float totalSeconds)
@@ -97,10 +99,15 @@ void EnvDisplay::setLoopType (int type)
     repaint();
 }
 
-void EnvDisplay::setSustainSegment (int segment)
+int EnvDisplay::checkedSustainSegment (int segment) const noexcept
 {
     // The plateau follows breakpoint segment - 1 and leads to breakpoint segment, so both must exist.
-    const auto checked = juce::isPositiveAndNotGreaterThan (segment, segmentCount) ? segment : 0;
+    return juce::isPositiveAndNotGreaterThan (segment, segmentCount) ? segment : 0;
+}
+
+void EnvDisplay::setSustainSegment (int segment)
+{
+    const auto checked = checkedSustainSegment (segment);
 
     if (checked == sustainSegment)
         return;

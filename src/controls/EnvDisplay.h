@@ -66,6 +66,7 @@ public:
 
 private:
     int plateauPoint() const noexcept { return sustainSegment - 1; }
+    int checkedSustainSegment (int segment) const noexcept;
     void layoutPointX();
     void drawPoints (juce::Graphics&) const;
     void drawSegments (juce::Graphics&) const;

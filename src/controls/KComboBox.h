@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KLabelLookAndFeel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
@@ -41,15 +43,18 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KComboBox)
 };
 
+/* Every combo box shares one of each (a juce::SharedResourcePointer): they hold nothing
+   that differs between combo boxes. */
+
 /** The 12-pixel combo font of a captioned combo box. */
-class KComboBoxLookAndFeel : public juce::LookAndFeel_V4
+class KComboBoxLookAndFeel : public KLabelLookAndFeel
 {
 public:
     juce::Font getComboBoxFont (juce::ComboBox&) override;
 };
 
 /** The 14-pixel combo font of a combo box without caption. */
-class KComboBoxLookAndFeel14 : public juce::LookAndFeel_V4
+class KComboBoxLookAndFeel14 : public KLabelLookAndFeel
 {
 public:
     juce::Font getComboBoxFont (juce::ComboBox&) override;

@@ -11,10 +11,8 @@ namespace
 constexpr int rotaryStyle = 4;
 constexpr int horizontalStyle = 0;
 
-const juce::Colour yellow { 0xffffff00 };
 const juce::Colour grey { 0xff808080 };
 const juce::Colour green { 0xff00d200 };
-const juce::Colour background { 0xff282828 };
 
 // The number a text starts with; 0 when it starts with none (or with "inf" or "nan", which
 // no dial can show).
@@ -38,8 +36,17 @@ juce::String fixedNotation (double value, int numberOfDecimals)
     return juce::String (juce::roundToInt (value));
 }
 
+juce::Slider::SliderStyle sliderStyleFor (int style)
+{
+    if (style == rotaryStyle)
+        return juce::Slider::Rotary;
+
+    return style == horizontalStyle ? juce::Slider::LinearHorizontal : juce::Slider::LinearVertical;
+}
 } // namespace
 
+// The slider starts with its style and without a text box: every change of style or look
+// makes the text box anew, so it is made once, when the dial's look is attached.
 KDial::KDial (int minimum,
               int maximum,
               juce::String name,
@@ -49,11 +56,12 @@ KDial::KDial (int minimum,
               int tableThreshold,
               bool inverted,
               int style)
-    : tree (treeToWrite)
+    : juce::Slider (sliderStyleFor (style), juce::Slider::NoTextBox)
+    , tree (treeToWrite)
 {
     makeValuesQuiet();
-    setValueTable (table, unitText, tableThreshold, 0);
     applyStyle (style);
+    setValueTable (table, unitText, tableThreshold, 0);
     setRange (minimum, maximum, 1.0);
     setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);
     setName (name);
@@ -76,11 +84,12 @@ KDial::KDial (int minimum,
               juce::String unitText,
               float scale,
               int numberOfDecimals)
-    : tree (treeToWrite)
+    : juce::Slider (juce::Slider::Rotary, juce::Slider::NoTextBox)
+    , tree (treeToWrite)
 {
     makeValuesQuiet();
-    setUnitAndScale (unitText, scale, numberOfDecimals);
     applyStyle (rotaryStyle);
+    setUnitAndScale (unitText, scale, numberOfDecimals);
     setRange (minimum, maximum, 1.0);
     setDoubleClickReturnValue (true, 0.0, juce::ModifierKeys::altModifier);
     setName (name);
@@ -89,6 +98,9 @@ KDial::KDial (int minimum,
 
 KDial::~KDial()
 {
+    // Detached only so that the shared look never outlives a dial that points at it; the
+    // text box is not made anew for a dial that is going.
+    beingDeleted = true;
     setLookAndFeel (nullptr);
 }
 
@@ -103,6 +115,9 @@ void KDial::makeValuesQuiet()
 // The slider makes a new text box whenever its look changes.
 void KDial::lookAndFeelChanged()
 {
+    if (beingDeleted)
+        return;
+
     juce::Slider::lookAndFeelChanged();
     makeChildLabelsQuiet (*this);
 }
@@ -115,32 +130,14 @@ void KDial::showValue (double value)
 void KDial::applyStyle (int style)
 {
     if (style == rotaryStyle)
-    {
-        dialLookAndFeel.setColour (juce::Slider::textBoxOutlineColourId, background);
-        setSliderStyle (juce::Slider::Rotary);
-        setLookAndFeel (&dialLookAndFeel);
-        return;
-    }
+        setLookAndFeel (&dialLookAndFeel.get());
+    else if (style == horizontalStyle)
+        setLookAndFeel (&hSliderLookAndFeel.get());
+    else
+        setLookAndFeel (&vSliderLookAndFeel.get());
 
-    auto& sliderLookAndFeel = style == horizontalStyle ? static_cast<juce::LookAndFeel_V4&> (hSliderLookAndFeel)
-                                                       : static_cast<juce::LookAndFeel_V4&> (vSliderLookAndFeel);
-    sliderLookAndFeel.setColour (juce::Slider::thumbColourId, yellow);
-    sliderLookAndFeel.setColour (juce::Slider::backgroundColourId, grey);
-    sliderLookAndFeel.setColour (juce::Slider::trackColourId, green);
-    sliderLookAndFeel.setColour (juce::Slider::textBoxOutlineColourId, background);
-    setSliderStyle (style == horizontalStyle ? juce::Slider::LinearHorizontal : juce::Slider::LinearVertical);
-    setLookAndFeel (&sliderLookAndFeel);
-}
-
-juce::LookAndFeel_V4& KDial::attachedLookAndFeel()
-{
-    if (isRotary())
-        return dialLookAndFeel;
-
-    if (isHorizontal())
-        return hSliderLookAndFeel;
-
-    return vSliderLookAndFeel;
+    // The framework's default text box: editable, at the left, 80 x 20 (the look places it).
+    setTextBoxStyle (juce::Slider::TextBoxLeft, false, 80, 20);
 }
 
 void KDial::setValueTable (const std::vector<juce::String>* table, juce::String unitText, int tableThreshold, int offset)
@@ -176,9 +173,9 @@ void KDial::setInvertedRange (int minimum, int maximum)
 {
     setRange (minimum, maximum, 1.0);
 
-    auto& sliderLookAndFeel = attachedLookAndFeel();
-    sliderLookAndFeel.setColour (juce::Slider::trackColourId, grey);
-    sliderLookAndFeel.setColour (juce::Slider::backgroundColourId, green);
+    // The normal pair swapped, on this dial only: its look-and-feel is every dial's.
+    setColour (juce::Slider::trackColourId, grey);
+    setColour (juce::Slider::backgroundColourId, green);
 
     juce::NormalisableRange<double> range (
         minimum,

@@ -90,7 +90,6 @@ private:
     juce::String formatValue (double shiftedValue) const;
     bool tableHasEntryFor (double shiftedValue) const;
     double tableValueFromText (const juce::String& text) const;
-    juce::LookAndFeel_V4& attachedLookAndFeel();
 
     juce::ValueTree* tree;
     const std::vector<juce::String>* valueTable = nullptr;
@@ -99,9 +98,9 @@ private:
     int valueOffset = 0;
     float displayScale = 0.0f;
     int decimals = 0;
-    KDialLookAndFeel dialLookAndFeel;
-    KVSliderLookAndFeel vSliderLookAndFeel;
-    KHSliderLookAndFeel hSliderLookAndFeel;
+    juce::SharedResourcePointer<KDialLookAndFeel> dialLookAndFeel;
+    juce::SharedResourcePointer<KVSliderLookAndFeel> vSliderLookAndFeel;
+    juce::SharedResourcePointer<KHSliderLookAndFeel> hSliderLookAndFeel;
 
     // A change is the user's when it happens inside one of the dial's own mouse or key
     // handlers, or inside a change gesture that the slider opens outside them (a typed value,
@@ -110,6 +109,7 @@ private:
     int userEventDepth = 0;
     std::vector<bool> gesturesOpenedOutsideEvents;
     bool writing = false;
+    bool beingDeleted = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KDial)
 };

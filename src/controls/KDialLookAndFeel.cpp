@@ -5,6 +5,20 @@
 
 namespace
 {
+const juce::Colour yellow { 0xffffff00 };
+const juce::Colour grey { 0xff808080 };
+const juce::Colour green { 0xff00d200 };
+const juce::Colour background { 0xff282828 };
+
+// The thumb, the track and the rest of the groove of both slider forms.
+void setSliderColours (juce::LookAndFeel& lookAndFeel)
+{
+    lookAndFeel.setColour (juce::Slider::thumbColourId, yellow);
+    lookAndFeel.setColour (juce::Slider::backgroundColourId, grey);
+    lookAndFeel.setColour (juce::Slider::trackColourId, green);
+    lookAndFeel.setColour (juce::Slider::textBoxOutlineColourId, background);
+}
+
 juce::Slider::SliderLayout fixedLayout (juce::Rectangle<int> sliderBounds, juce::Rectangle<int> textBoxBounds)
 {
     juce::Slider::SliderLayout layout;
@@ -13,6 +27,14 @@ juce::Slider::SliderLayout fixedLayout (juce::Rectangle<int> sliderBounds, juce:
     return layout;
 }
 } // namespace
+
+KDialLookAndFeel::KDialLookAndFeel()
+{
+    setColour (dialFillColourId, green);
+    setColour (dialTrackColourId, grey);
+    setColour (dialPointerColourId, yellow);
+    setColour (juce::Slider::textBoxOutlineColourId, background);
+}
 
 KnobGeometry KDialLookAndFeel::knobGeometry (juce::Rectangle<float> knobArea,
                                              float sliderPosProportional,
@@ -50,13 +72,13 @@ void KDialLookAndFeel::drawRotarySlider (juce::Graphics& g,
                                          float rotaryEndAngle,
                                          juce::Slider& slider)
 {
-    setColour (dialFillColourId, juce::Colour (0xff00d200));
-    setColour (dialTrackColourId, juce::Colour (0xff808080));
-    setColour (dialPointerColourId, juce::Colour (0xffffff00));
-
-    // A colour given to the slider itself wins over the knob's own.
+    // A colour given to the slider itself wins over the knob's own. (A slider that draws
+    // with this look finds the knob's own colours itself: one lookup instead of two.)
     const auto colourFor = [&] (int colourId)
     {
+        if (&slider.getLookAndFeel() == this)
+            return slider.findColour (colourId);
+
         return slider.isColourSpecified (colourId) ? slider.findColour (colourId) : findColour (colourId);
     };
 
@@ -65,10 +87,8 @@ void KDialLookAndFeel::drawRotarySlider (juce::Graphics& g,
                                     rotaryStartAngle,
                                     rotaryEndAngle);
 
-    juce::Path track;
-    track.addCentredArc (knob.centre.x, knob.centre.y, knob.arcRadius, knob.arcRadius, 0.0f, rotaryStartAngle, rotaryEndAngle, true);
     g.setColour (colourFor (dialTrackColourId));
-    g.strokePath (track, juce::PathStrokeType (knob.lineWidth * 0.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    g.fillPath (trackOutline (knob, rotaryStartAngle, rotaryEndAngle, g.getInternalContext().getPhysicalPixelScaleFactor()));
 
     if (slider.isEnabled())
     {
@@ -82,6 +102,31 @@ void KDialLookAndFeel::drawRotarySlider (juce::Graphics& g,
     g.fillEllipse (knob.pointer.x - 2.5f, knob.pointer.y - 2.5f, 5.0f, 5.0f);
 }
 
+// What juce::Graphics::strokePath would fill for the track arc. Every knob of a size
+// has the same track, so its outline is made once.
+const juce::Path& KDialLookAndFeel::trackOutline (const KnobGeometry& knob, float startAngle, float endAngle, float pixelScale)
+{
+    const TrackKey key { knob.centre, knob.arcRadius, knob.lineWidth, startAngle, endAngle, pixelScale };
+
+    if (! (trackKey == key))
+    {
+        juce::Path track;
+        track.addCentredArc (knob.centre.x, knob.centre.y, knob.arcRadius, knob.arcRadius, 0.0f, startAngle, endAngle, true);
+
+        trackPath.clear();
+        juce::PathStrokeType (knob.lineWidth * 0.6f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+            .createStrokedPath (trackPath, track, {}, pixelScale);
+        trackKey = key;
+    }
+
+    return trackPath;
+}
+
+KHSliderLookAndFeel::KHSliderLookAndFeel()
+{
+    setSliderColours (*this);
+}
+
 int KHSliderLookAndFeel::getSliderThumbRadius (juce::Slider&)
 {
     return 7;
@@ -91,6 +136,11 @@ juce::Slider::SliderLayout KHSliderLookAndFeel::getSliderLayout (juce::Slider&)
 {
     // The text box lies over the lower part of the track area.
     return fixedLayout ({ 8, 0, 75, 25 }, { 10, 17, 55, 20 });
+}
+
+KVSliderLookAndFeel::KVSliderLookAndFeel()
+{
+    setSliderColours (*this);
 }
 
 int KVSliderLookAndFeel::getSliderThumbRadius (juce::Slider&)

@@ -15,15 +15,16 @@ KLabeledComboBox::KLabeledComboBox (juce::String name,
     combo->setName (name);
 
     if (captionText.isNotEmpty())
-        combo->setLookAndFeel (&comboLookAndFeel);
+        combo->setLookAndFeel (&comboLookAndFeel.get());
     else
-        combo->setLookAndFeel (&comboLookAndFeel14);
+        combo->setLookAndFeel (&comboLookAndFeel14.get());
 
     combo->onUserChoice = [this]
     { writeComboSelection(); };
     addAndMakeVisible (*combo);
 
     makeQuiet (caption);
+    caption.setLookAndFeel (&captionLookAndFeel.get());
     caption.setText (captionText, juce::dontSendNotification);
     caption.setFont (juce::Font (12.0f));
     addAndMakeVisible (caption);
@@ -33,7 +34,9 @@ KLabeledComboBox::KLabeledComboBox (juce::String name,
 
 KLabeledComboBox::~KLabeledComboBox()
 {
-    combo->setLookAndFeel (nullptr);
+    // Gone before the looks it uses; detaching them first would only make its text anew.
+    combo.reset();
+    caption.setLookAndFeel (nullptr);
 }
 
 int KLabeledComboBox::itemIdFor (const std::vector<juce::String>& items, const std::vector<int>& ids, size_t k)

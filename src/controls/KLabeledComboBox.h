@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KComboBox.h"
+#include "KLabelLookAndFeel.h"
 #include "constants/KConst.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -52,10 +53,11 @@ private:
     void fill (const std::vector<juce::String>& items, const std::vector<int>& ids);
     void writeComboSelection();
 
+    juce::SharedResourcePointer<KComboBoxLookAndFeel> comboLookAndFeel;
+    juce::SharedResourcePointer<KComboBoxLookAndFeel14> comboLookAndFeel14;
+    juce::SharedResourcePointer<KLabelLookAndFeel> captionLookAndFeel;
     std::unique_ptr<KComboBox> combo;
     juce::Label caption;
-    KComboBoxLookAndFeel comboLookAndFeel;
-    KComboBoxLookAndFeel14 comboLookAndFeel14;
     juce::ValueTree* boundTree;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KLabeledComboBox)

@@ -45,7 +45,10 @@ KLabeledDial::KLabeledDial (int minimum,
     addParts (captionText, rotaryStyle);
 }
 
-KLabeledDial::~KLabeledDial() = default;
+KLabeledDial::~KLabeledDial()
+{
+    caption.setLookAndFeel (nullptr);
+}
 
 void KLabeledDial::addParts (juce::String captionText, int dialStyle)
 {
@@ -53,6 +56,7 @@ void KLabeledDial::addParts (juce::String captionText, int dialStyle)
 
     // Added after the dial so that it lies in front of the knob's top.
     makeQuiet (caption);
+    caption.setLookAndFeel (&captionLookAndFeel.get());
     caption.setText (captionText, juce::dontSendNotification);
     caption.setFont (juce::Font (12.0f));
     caption.setJustificationType (juce::Justification::horizontallyCentred);
@@ -60,6 +64,9 @@ void KLabeledDial::addParts (juce::String captionText, int dialStyle)
 
     style = dialStyle;
     setSize (75, 95);
+
+    // Its paint fills all of it, so what lies behind need not be painted first.
+    setOpaque (true);
 }
 
 void KLabeledDial::paint (juce::Graphics& g)

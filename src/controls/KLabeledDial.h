@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KDial.h"
+#include "KLabelLookAndFeel.h"
 #include "constants/KConst.h"
 
 #include <juce_data_structures/juce_data_structures.h>
@@ -58,6 +59,7 @@ public:
 private:
     void addParts (juce::String captionText, int dialStyle);
 
+    juce::SharedResourcePointer<KLabelLookAndFeel> captionLookAndFeel;
     std::unique_ptr<KDial> dial;
     juce::Label caption;
     int style = 4;

@@ -41,9 +41,9 @@ KToggleButton::KToggleButton (juce::String buttonText, juce::ValueTree* tree, ju
 {
     makeQuiet (getToggleStateValue());
     setButtonText (buttonText);
-    setLookAndFeel (&toggleLookAndFeel);
+    setLookAndFeel (&toggleLookAndFeel.get());
     setSize (1, 25);
-    toggleLookAndFeel.changeToggleButtonWidthToFitText (*this);
+    toggleLookAndFeel->changeToggleButtonWidthToFitText (*this);
 }
 
 KToggleButton::~KToggleButton()

@@ -5,7 +5,9 @@
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Draws a toggle's text in a 12-pixel font beside the framework's tick box. */
+/** Draws a toggle's text in a 12-pixel font beside the framework's tick box. Every toggle
+    shares one (a juce::SharedResourcePointer), so it holds nothing that differs between them.
+*/
 class KToggleButtonLookAndFeel : public juce::LookAndFeel_V4
 {
 public:
@@ -47,7 +49,7 @@ protected:
 private:
     void writeToggleState();
 
-    KToggleButtonLookAndFeel toggleLookAndFeel;
+    juce::SharedResourcePointer<KToggleButtonLookAndFeel> toggleLookAndFeel;
     juce::ValueTree* boundTree;
     juce::String propertyKey;
     int userEventDepth = 0;

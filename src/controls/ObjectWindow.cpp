@@ -2,6 +2,9 @@
 
 namespace
 {
+// Without a display there is no desktop to join or centre on (a window placed there would
+// crash), and a window stays a plain component: the editors that own windows can still be
+// built and tested headless.
 bool hasDisplay()
 {
     return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
@@ -16,17 +19,22 @@ ObjectWindow::ObjectWindow (juce::String title)
 
     if (hasDisplay())
         centreWithSize (getWidth(), getHeight());
-
-    addToDesktopHidden (*this);
 }
 
-// Without a display there is no desktop to add to or centre on (a window placed there would
-// crash), and the window stays a plain component: the editors that own windows can still be
-// built and tested headless.
-void addToDesktopHidden (juce::DocumentWindow& window)
+void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible)
 {
-    if (hasDisplay())
+    if (shouldBeVisible && ! window.isOnDesktop() && hasDisplay())
         window.addToDesktop (window.getDesktopWindowStyleFlags());
+
+    window.juce::DocumentWindow::setVisible (shouldBeVisible);
+
+    if (! shouldBeVisible && window.isOnDesktop())
+        window.removeFromDesktop();
+}
+
+void ObjectWindow::setVisible (bool shouldBeVisible)
+{
+    setVisibleOnDesktop (*this, shouldBeVisible);
 }
 
 void ObjectWindow::broughtToFront()

@@ -4,11 +4,12 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/* Switching the title bar or the resizer of a window that is on the desktop already
-   recreates its native window and brings it to the front, which shows it on some platforms.
-   So a window gets its title bar and resizer first, and is added to the desktop last,
-   still hidden, with this. */
-void addToDesktopHidden (juce::DocumentWindow& window);
+/* A window is on the desktop only while it is shown: a native window keeps the platform's
+   timers for it running (on Linux a hundred wake-ups a second) while it exists, shown or
+   not. A window's setVisible calls this: it joins the desktop before it is shown and leaves
+   it once it is hidden. Its title bar and resizer are set before it first joins, as
+   switching either on a window on the desktop recreates it and brings it to the front. */
+void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible);
 
 /** The top-level window of an editor, of Help or of About. Closing it only hides it; coming
     to the front tells its content, which is how an editor becomes the current object.
@@ -21,4 +22,5 @@ public:
 
     void broughtToFront() override;
     void closeButtonPressed() override;
+    void setVisible (bool shouldBeVisible) override;
 };

@@ -29,6 +29,7 @@ IntonationMap::IntonationMap()
 
     for (size_t row = 0; row < rowCaptions.size(); ++row)
     {
+        setUpShownLabel (rowCaptions[row]);
         rowCaptions[row].setText (rowCaptionTexts[row], juce::dontSendNotification);
         addAndMakeVisible (rowCaptions[row]);
     }
@@ -40,6 +41,7 @@ IntonationMap::IntonationMap()
         for (auto& row : readouts)
         {
             auto& label = row[static_cast<size_t> (i)];
+            setUpShownLabel (label);
             label.setJustificationType (juce::Justification::horizontallyCentred);
             addAndMakeVisible (label);
         }

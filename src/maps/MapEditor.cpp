@@ -1,5 +1,6 @@
 #include "MapEditor.h"
 
+#include "controls/QuietValue.h"
 #include "protocol/ObjectKeys.h"
 
 namespace
@@ -10,6 +11,9 @@ constexpr int maxNameLength = 16;
 MapEditor::MapEditor (int type)
     : objectType (type)
 {
+    for (auto* label : { &idCaption, &numberLabel, &nameCaption, &nameLabel })
+        setUpShownLabel (*label);
+
     idCaption.setText ("ID : ", juce::dontSendNotification);
     numberLabel.setText ("None", juce::dontSendNotification);
     nameCaption.setText ("Name : ", juce::dontSendNotification);
@@ -24,7 +28,19 @@ MapEditor::MapEditor (int type)
     addAndMakeVisible (nameLabel);
 }
 
-MapEditor::~MapEditor() = default;
+MapEditor::~MapEditor()
+{
+    // The header labels belong to the object and outlive the look this editor holds.
+    for (auto* label : { &idCaption, &numberLabel, &nameCaption, &nameLabel })
+        label->setLookAndFeel (nullptr);
+}
+
+void MapEditor::setUpShownLabel (juce::Label& label)
+{
+    // Shown without a message each (see QuietValue.h).
+    makeQuiet (label);
+    label.setLookAndFeel (&labelLookAndFeel.get());
+}
 
 void MapEditor::setDepName (juce::String) {}
 
@@ -55,15 +71,20 @@ juce::Identifier MapEditor::indexedKey (const juce::String& stem, int index)
 KLabeledDial& MapEditor::addDial (std::unique_ptr<KLabeledDial> dial)
 {
     addAndMakeVisible (*dial);
+
+    auto& row = bindings.bind (dial->getDial().getName(), dial.get());
+    row.action = [this, index = static_cast<int> (dials.size())] (int value)
+    { dialValueChanged (index, value); };
+
     dials.push_back (std::move (dial));
     return *dials.back();
 }
 
 KLabeledDial* MapEditor::findDial (const juce::Identifier& key) const
 {
-    for (const auto& dial : dials)
-        if (dial->getDial().getName() == key.toString())
-            return dial.get();
+    if (const auto* row = bindings.find (key))
+        if (auto* const* dial = std::get_if<KLabeledDial*> (&row->control))
+            return *dial;
 
     return nullptr;
 }
@@ -76,11 +97,6 @@ void MapEditor::setInitialNumberAndName()
     tree->setProperty (ObjectKeys::name, juce::String(), nullptr);
 }
 
-int MapEditor::shownValue (const juce::Identifier& key) const
-{
-    return static_cast<juce::int16> (static_cast<int> (tree->getProperty (key, 0)));
-}
-
 void MapEditor::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
     if (changedTree != *tree)
@@ -88,19 +104,10 @@ void MapEditor::valueTreePropertyChanged (juce::ValueTree& changedTree, const ju
 
     if (key == ObjectKeys::number)
         numberLabel.setText (changedTree[key].toString(), juce::dontSendNotification);
-
-    if (key == ObjectKeys::name)
+    else if (key == ObjectKeys::name)
         nameLabel.setText (changedTree[key].toString(), juce::dontSendNotification);
-
-    for (size_t i = 0; i < dials.size(); ++i)
-    {
-        if (dials[i]->getDial().getName() != key.toString())
-            continue;
-
-        const int value = shownValue (key);
-        dials[i]->getDial().setValue (value, juce::sendNotificationAsync);
-        dialValueChanged (static_cast<int> (i), value);
-    }
+    else
+        bindings.handle (changedTree, key, {}); // a map sends no live edits
 }
 
 void MapEditor::layOutHeader()

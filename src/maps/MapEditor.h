@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/Bindings.h"
+#include "controls/KLabelLookAndFeel.h"
 #include "controls/KLabeledDial.h"
 #include "protocol/KObject.h"
 
@@ -50,12 +52,16 @@ protected:
     // The number and name start as 0 and the empty text.
     void setInitialNumberAndName();
 
-    void layOutHeader();
+    // A label that shows what is received: at once, and cheap to repaint.
+    void setUpShownLabel (juce::Label& label);
 
-    // The property's value as the map's readers take it: an integer cut to 16 bits, signed.
-    int shownValue (const juce::Identifier& key) const;
+    void layOutHeader();
 
 private:
     const int objectType;
+    juce::SharedResourcePointer<KLabelLookAndFeel> labelLookAndFeel;
     std::vector<std::unique_ptr<KLabeledDial>> dials;
+
+    // Each dial's key, shown as the map's readers take it: an integer cut to 16 bits, signed.
+    BindingTable bindings;
 };

@@ -105,9 +105,57 @@ TEST_F (MainComponentTest, AnEditorButtonPressedTwiceOpensOneWindowThatKeepsItsE
     }
 }
 
+TEST_F (MainComponentTest, WindowsAreOnTheDesktopOnlyWhileTheyAreShown)
+{
+    // At start only the MIDI Setup dialog is shown.
+    ASSERT_NE (midiSetupWindow(), nullptr);
+    EXPECT_FALSE (mainWindow().isOnDesktop());
+    EXPECT_FALSE (app().getNumberDialog().isOnDesktop());
+
+    bool askedOnTheDesktop = false;
+    app().runNumberDialog = [&] (juce::AlertWindow& dialog)
+    { askedOnTheDesktop = dialog.isOnDesktop() && dialog.isVisible(); return 2; };
+    makeCurrent (KurzweilOrvel::pressureMapSlot);
+    EXPECT_EQ (app().askObjectNumber ("Receive"), 0);
+    EXPECT_TRUE (askedOnTheDesktop);
+    EXPECT_FALSE (app().getNumberDialog().isOnDesktop());
+
+    for (const auto& c : editorButtonCases)
+    {
+        SCOPED_TRACE (c.title);
+        app().getObjectButton (c.button).onClick();
+        auto* window = app().getEditorWindow (c.slot);
+        ASSERT_NE (window, nullptr);
+        EXPECT_TRUE (window->isOnDesktop() && window->isVisible());
+
+        // Off the desktop while closed; shown again as it was left, scrolled where it was.
+        auto* viewport = dynamic_cast<KViewPort*> (window->getContentComponent());
+        ASSERT_NE (viewport, nullptr);
+        viewport->setViewPosition (0, 0);
+        const auto scrolledTo = juce::Point<int> (viewport->getViewedComponent()->getWidth() - viewport->getViewWidth(), 0);
+        viewport->setViewPosition (scrolledTo);
+        const auto bounds = window->getBounds();
+
+        window->closeButtonPressed();
+        EXPECT_FALSE (window->isOnDesktop());
+
+        app().getObjectButton (c.button).onClick();
+        EXPECT_TRUE (window->isOnDesktop() && window->isVisible());
+        EXPECT_EQ (window->getBounds(), bounds);
+        EXPECT_EQ (viewport->getViewPosition(), scrolledTo);
+        window->closeButtonPressed();
+    }
+
+    app().inquireClicked();
+    EXPECT_TRUE (mainWindow().isOnDesktop() && mainWindow().isVisible());
+}
+
 TEST_F (MainComponentTest, HelpAndAboutOpenOneWindowEachAndLeaveTheCurrentObject)
 {
     auto& editor = makeCurrent (KurzweilOrvel::pressureMapSlot);
+    juce::StringArray pagesOpened;
+    app().openInDesktopBrowser = [&] (const juce::URL& page)
+    { pagesOpened.add (page.toString (false)); return true; };
 
     for (int round = 0; round < 2; ++round)
     {
@@ -116,10 +164,23 @@ TEST_F (MainComponentTest, HelpAndAboutOpenOneWindowEachAndLeaveTheCurrentObject
     }
 
     dispatchFor (500);
-    ASSERT_EQ (desktopWindowsNamed ("Help").size(), 1);
     ASSERT_EQ (desktopWindowsNamed ("About").size(), 1);
 
-    for (auto* shown : { desktopWindowsNamed ("Help")[0], desktopWindowsNamed ("About")[0] })
+#if JUCE_LINUX || JUCE_BSD
+    // The desktop's browser shows the installed manual; no browser of ours exists.
+    ASSERT_EQ (pagesOpened.size(), 2);
+    EXPECT_TRUE (pagesOpened[0].startsWith ("file://") && pagesOpened[0].endsWith ("/user_manual.html")) << pagesOpened[0];
+    EXPECT_EQ (pagesOpened[1], pagesOpened[0]);
+    EXPECT_TRUE (desktopWindowsNamed ("Help").isEmpty());
+    EXPECT_EQ (app().getHelpBrowser(), nullptr);
+    const juce::Array<juce::Component*> shownWindows { desktopWindowsNamed ("About")[0] };
+#else
+    ASSERT_EQ (desktopWindowsNamed ("Help").size(), 1);
+    EXPECT_TRUE (pagesOpened.isEmpty());
+    const juce::Array<juce::Component*> shownWindows { desktopWindowsNamed ("Help")[0], desktopWindowsNamed ("About")[0] };
+#endif
+
+    for (auto* shown : shownWindows)
     {
         EXPECT_TRUE (shown->isVisible());
         shown->toFront (true);
@@ -132,10 +193,12 @@ TEST_F (MainComponentTest, HelpAndAboutOpenOneWindowEachAndLeaveTheCurrentObject
     EXPECT_EQ (currentObject, &editor);
     EXPECT_EQ (currentObjectType, ObjectType::PressureMap);
 
+#if ! (JUCE_LINUX || JUCE_BSD)
     // JUCE's embedded browser window posts messages to itself while it is on screen, which
     // must all be handled before it is deleted: hide it and let them through.
     desktopWindowsNamed ("Help")[0]->setVisible (false);
     dispatchFor (300);
+#endif
 }
 
 TEST_F (MainComponentTest, LoadAndSaveDoNothing)

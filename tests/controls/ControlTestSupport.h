@@ -27,6 +27,30 @@ private:
     juce::ValueTree tree;
 };
 
+// What a control's own value would deliver to its listeners later, had showing posted it.
+struct ValueCallbackCounter : juce::Value::Listener
+{
+    explicit ValueCallbackCounter (juce::Value& v)
+        : value (v) { value.addListener (this); }
+    ~ValueCallbackCounter() override { value.removeListener (this); }
+    void valueChanged (juce::Value&) override { ++calls; }
+
+    juce::Value value;
+    int calls = 0;
+};
+
+// What a slider's listeners would be told later, had showing posted a change message.
+struct SliderCallbackCounter : juce::Slider::Listener
+{
+    explicit SliderCallbackCounter (juce::Slider& s)
+        : slider (s) { slider.addListener (this); }
+    ~SliderCallbackCounter() override { slider.removeListener (this); }
+    void sliderValueChanged (juce::Slider*) override { ++calls; }
+
+    juce::Slider& slider;
+    int calls = 0;
+};
+
 // Delivers whatever asynchronous notifications the controls have posted.
 inline void pumpMessages()
 {

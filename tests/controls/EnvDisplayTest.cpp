@@ -60,6 +60,21 @@ TEST (EnvDisplay, BreakpointsFollowTheTimesWithThePlateauAfterTheSustainPoint)
     EXPECT_NEAR (x.back() - x.front(), 530.5f + plateau, 0.1f);
 }
 
+TEST (EnvDisplay, ANewDisplayKeepsEveryBreakpointAtTheLeftEdge)
+{
+    for (const auto& display : { amplitudeDisplay(), bipolarDisplay(), asrDisplay() })
+        EXPECT_EQ (display->getPointX(), std::vector<float> (display->getPointX().size(), 2.0f));
+
+    // Naming the same sustain segment again changes nothing; another one lays out again.
+    const auto display = amplitudeDisplay();
+    display->setSustainSegment (5);
+    EXPECT_EQ (display->getPointX(), std::vector<float> (8, 2.0f));
+
+    display->setSustainSegment (3);
+    EXPECT_FLOAT_EQ (display->getPointX()[2], 2.0f);
+    EXPECT_FLOAT_EQ (display->getPointX()[3], 2.0f + display->getPlateauWidth());
+}
+
 TEST (EnvDisplay, ChangingTheSustainSegmentMovesThePlateau)
 {
     const auto display = amplitudeDisplay();

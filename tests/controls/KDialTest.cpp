@@ -374,3 +374,26 @@ TEST (KDialLook, KnobDrawsItsPointerDotInYellow)
         EXPECT_EQ (pixel (image, (int) knob.pointer.x, (int) knob.pointer.y), 0xffffff00u) << "at " << proportion;
     }
 }
+
+TEST (KDialLook, AnInvertedSliderSwapsItsOwnColoursOnly)
+{
+    // All dials of a style share one look-and-feel: the swap must stay on the inverted one,
+    // whichever was built first.
+    juce::ValueTree tree ("block");
+    KDial before (0, 127, "a", &tree, nullptr, {}, 0, false, 1);
+    KDial inverted (0, 127, "b", &tree, nullptr, {}, 0, true, 1);
+    KDial after (0, 127, "c", &tree, nullptr, {}, 0, false, 1);
+
+    const juce::uint32 green = 0xff00d200, grey = 0xff808080;
+
+    for (auto* dial : { &before, &inverted, &after })
+    {
+        dial->showValue (40);
+        const auto image = render (*dial);
+        const auto isInverted = dial == &inverted;
+
+        // Near the top of the groove and near its bottom.
+        EXPECT_EQ (pixel (image, 17, 12), isInverted ? green : grey) << dial->getName();
+        EXPECT_EQ (pixel (image, 17, 80), isInverted ? grey : green) << dial->getName();
+    }
+}

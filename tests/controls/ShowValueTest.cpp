@@ -6,18 +6,6 @@
 namespace
 {
 const juce::Identifier param ("param");
-
-// What a control's own value would deliver to its listeners later, had showing posted it.
-struct ValueCallbackCounter : juce::Value::Listener
-{
-    explicit ValueCallbackCounter (juce::Value& v)
-        : value (v) { value.addListener (this); }
-    ~ValueCallbackCounter() override { value.removeListener (this); }
-    void valueChanged (juce::Value&) override { ++calls; }
-
-    juce::Value value;
-    int calls = 0;
-};
 } // namespace
 
 TEST (ShowValue, ADialShowsAtOnceAndLeavesNothingToDeliver)

@@ -171,6 +171,51 @@ TEST_F (MapEditorBehaviour, AUserMovingADialWritesTheMapAndSendsNoMidi)
     }
 }
 
+TEST_F (MapEditorBehaviour, AReceivedMapIsShownAtOnceAndPostsNothingPerControl)
+{
+    for (const auto* kind : MapKinds::all)
+    {
+        SCOPED_TRACE (kind->name);
+        auto editor = kind->make();
+        pumpMessages();
+
+        std::vector<std::unique_ptr<SliderCallbackCounter>> dialCallbacks;
+
+        for (int i = 0; i < editor->getNumDials(); ++i)
+            dialCallbacks.push_back (std::make_unique<SliderCallbackCounter> (editor->getDial (i).getDial()));
+
+        ValueCallbackCounter numberCallbacks (editor->getNumberLabel().getTextValue());
+        ValueCallbackCounter nameCallbacks (editor->getNameLabel().getTextValue());
+
+        const auto image = patternImage (kind->imageSize);
+        editor->getObjectTree().setProperty (ObjectKeys::number, 12, nullptr);
+        editor->getObjectTree().setProperty (ObjectKeys::name, "Received", nullptr);
+        parse (*editor, image);
+
+        EXPECT_EQ (editor->getNumberLabel().getText(), "12");
+        EXPECT_EQ (editor->getNameLabel().getText(), "Received");
+
+        for (int i = 0; i < editor->getNumDials(); ++i)
+        {
+            const auto at = static_cast<std::size_t> (kind->dialOffset (i));
+            const int stored = kind->dialWidth == 2 ? static_cast<juce::int16> ((image[at] << 8) | image[at + 1]) : image[at];
+            auto& dial = editor->getDial (i).getDial();
+            ASSERT_EQ (dial.getValue(), juce::jlimit (dial.getMinimum(), dial.getMaximum(), (double) stored)) << "dial " << i;
+        }
+
+        PropertyChangeCounter writes (editor->getObjectTree());
+        pumpMessages();
+
+        for (int i = 0; i < editor->getNumDials(); ++i)
+            ASSERT_EQ (dialCallbacks[(size_t) i]->calls, 0) << "dial " << i;
+
+        EXPECT_EQ (numberCallbacks.calls, 0);
+        EXPECT_EQ (nameCallbacks.calls, 0);
+        EXPECT_EQ (writes.changes, 0);
+        EXPECT_EQ (hex (emitted (*editor)), hex (image));
+    }
+}
+
 TEST_F (MapEditorBehaviour, AMovedIntonationDialUpdatesItsReadouts)
 {
     IntonationMap editor;
