@@ -85,6 +85,8 @@ private:
 
     // ProgramImage.cpp
     static const std::vector<ImageRow>& imageRows();
+    template <typename Block>
+    static ImageRow blockRow (std::unique_ptr<Block> Program::*block, bool (*present) (const Program&));
     void parseImage (const ImageView& image, int& pos);
     void storeLayerCount (const ImageView& image);
     void selectOnInstrument() const;

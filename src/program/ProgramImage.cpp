@@ -9,6 +9,7 @@
 #include "kb3/KB3Main.h"
 #include "kb3/KB3Mod.h"
 #include "layer/LayerKeys.h"
+#include "layer/LayerLayouts.h"
 #include "protocol/BlockLayout.h"
 #include "protocol/ObjectKeys.h"
 #include "protocol/ProtocolState.h"
@@ -19,9 +20,6 @@ constexpr int headerTextLength = 3;
 
 // The common block follows the header's text and its two version bytes.
 constexpr int commonBlockPosition = 5;
-
-// The program-level copies of the layers' modulation blocks: ASR, FUN 1, LFO, FUN 3.
-constexpr int programBlocksLength = 20;
 } // namespace
 
 /** One part of the image, in image order, with the condition under which it is there. The
@@ -29,15 +27,29 @@ constexpr int programBlocksLength = 20;
 struct Program::ImageRow
 {
     bool (*present) (const Program&);
-    void (*parse) (Program&, const ImageView&, int& pos);
-    void (*emit) (Program&, std::vector<juce::uint8>&);
+    std::function<void (Program&, const ImageView&, int& pos)> parse;
+    std::function<void (Program&, std::vector<juce::uint8>&)> emit;
 };
+
+namespace
+{
+bool always (const Program&) { return true; }
+} // namespace
+
+// A row that is one of the Program's blocks, read and written by the block itself.
+template <typename Block>
+Program::ImageRow Program::blockRow (std::unique_ptr<Block> Program::*block, bool (*present) (const Program&))
+{
+    return { present,
+             [block] (Program& p, const ImageView& image, int& pos)
+             { (p.*block)->parseMyObject (image, pos); },
+             [block] (Program& p, std::vector<juce::uint8>& out)
+             { (p.*block)->emitMyObject (out); } };
+}
 
 const std::vector<Program::ImageRow>& Program::imageRows()
 {
     using Out = std::vector<juce::uint8>;
-    const auto always = [] (const Program&)
-    { return true; };
     const auto newFormat = [] (const Program& p)
     { return p.isNewFormat(); };
 
@@ -58,18 +70,14 @@ const std::vector<Program::ImageRow>& Program::imageRows()
               for (const auto* key : { &ProgramKeys::programversmaj, &ProgramKeys::programversmin })
                   out.push_back (static_cast<juce::uint8> (storedInt (p.tree->getProperty (*key))));
           } },
-        { always,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.common->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.common->emitMyObject (out); } },
+        blockRow (&Program::common, always),
         { always,
           [] (Program& p, const ImageView& image, int& pos)
           {
               for (auto* layer : p.layersHoldingProgramBlocks())
                   layer->parseProgramBlocks (image, pos);
 
-              pos += programBlocksLength;
+              pos += LayerLayouts::programBlocksSize;
           },
           [] (Program& p, Out& out)
           { p.programBlocksHolder().emitProgramBlocks (out); } },
@@ -78,11 +86,7 @@ const std::vector<Program::ImageRow>& Program::imageRows()
           { p.common->parseProgramFx (image, pos); },
           [] (Program& p, Out& out)
           { p.common->emitProgramFx (out); } },
-        { always,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.kb3->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.kb3->emitMyObject (out); } },
+        blockRow (&Program::kb3, always),
         { always,
           [] (Program& p, const ImageView& image, int& pos)
           {
@@ -100,26 +104,10 @@ const std::vector<Program::ImageRow>& Program::imageRows()
           { p.layerAfterLast()->parseLayerTail (image, pos); },
           [] (Program& p, Out& out)
           { p.layerAfterLast()->emitLayerTail (out); } },
-        { always,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.parameters->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.parameters->emitMyObject (out); } },
-        { always,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.arp->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.arp->emitMyObject (out); } },
-        { always,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.pads->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.pads->emitMyObject (out); } },
-        { newFormat,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.common2->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.common2->emitMyObject (out); } },
+        blockRow (&Program::parameters, always),
+        blockRow (&Program::arp, always),
+        blockRow (&Program::pads, always),
+        blockRow (&Program::common2, newFormat),
         { newFormat,
           [] (Program& p, const ImageView& image, int& pos)
           {
@@ -131,16 +119,8 @@ const std::vector<Program::ImageRow>& Program::imageRows()
               for (auto* fm : p.fmBlocksInUse())
                   fm->emitMyObject (out);
           } },
-        { newFormat,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.ccSeq->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.ccSeq->emitMyObject (out); } },
-        { newFormat,
-          [] (Program& p, const ImageView& image, int& pos)
-          { p.pad16->parseMyObject (image, pos); },
-          [] (Program& p, Out& out)
-          { p.pad16->emitMyObject (out); } },
+        blockRow (&Program::ccSeq, newFormat),
+        blockRow (&Program::pad16, newFormat),
     };
     return rows;
 }

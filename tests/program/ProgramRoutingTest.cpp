@@ -320,11 +320,16 @@ TEST_F (ProgramRoutingTest, TheMapButtonsOpenTheMapTheProgramNames)
     nameArrives (ObjectType::IntonationMap, "Werckmeister");
     EXPECT_EQ (page.getControls().dial (K::intonationmap)->getDial().getValue(), 127.0);
 
-    // Not while a queued request waits for its reply.
+    // Not while a queued request waits for its reply, nor while a receive runs.
     queueNameRequest (3, ObjectType::Song);
     clickOn (editIntonation);
     EXPECT_EQ (program->getIntonationWindow(), nullptr);
     settle();
+
+    protocolReady = false;
+    clickOn (editIntonation);
+    EXPECT_EQ (program->getIntonationWindow(), nullptr);
+    protocolReady = true;
 
     for (int click = 0; click < 2; ++click)
     {
