@@ -6,10 +6,8 @@
 #include "diagnostics/Diagnostics.h"
 #include "kb3/KB3.h"
 #include "kb3/KB3EPK.h"
-#include "kb3/KB3Layer.h"
 #include "kb3/KB3Main.h"
 #include "kb3/KB3Mod.h"
-#include "layer/LayerKeys.h"
 #include "layer/LayerState.h"
 #include "protocol/ObjectKeys.h"
 

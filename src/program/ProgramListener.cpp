@@ -7,8 +7,6 @@
 #include "diagnostics/Diagnostics.h"
 #include "kb3/KB3.h"
 #include "kb3/KB3EPK.h"
-#include "kb3/KB3Layer.h"
-#include "kb3/KB3Main.h"
 #include "kb3/KB3Mod.h"
 #include "layer/LayerKeys.h"
 #include "protocol/BlockLayout.h"

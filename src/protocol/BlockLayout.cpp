@@ -470,7 +470,13 @@ void parse (const ImageView& image, int pos, int length, int shownLength, juce::
         bytes.append (&byte, 1);
     }
 
-    tree.setProperty (bytesKey, bytes, nullptr);
+    // A field of no bytes keeps none: the tree compares an empty block with the one before
+    // through a null pointer.
+    if (bytes.isEmpty())
+        tree.removeProperty (bytesKey, nullptr);
+    else
+        tree.setProperty (bytesKey, bytes, nullptr);
+
     tree.setProperty (textKey, read (image, pos, juce::jmin (length, shownLength)), nullptr);
 }
 

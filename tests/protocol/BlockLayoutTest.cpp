@@ -327,6 +327,15 @@ TEST (BlockLayout, TextFieldsKeepWhatFollowsTheFirstZero)
 
     // Reading stops at the image's end.
     EXPECT_EQ (TextFields::read (ImageView (image.data(), 1), 0, 100), "a");
+
+    // A field of no bytes, read twice (a Program without keywords after another), writes none.
+    for (int receive = 0; receive < 2; ++receive)
+        TextFields::parse (ImageView (image), 0, 0, tree, "text", "textbytes");
+
+    out.clear();
+    TextFields::emit (out, 0, tree, "text", "textbytes");
+    EXPECT_TRUE (out.empty());
+    EXPECT_EQ (tree["text"].toString(), "");
 }
 
 TEST (BlockLayout, ATextThatEndsInATerminatorOfItsOwnKeepsThatByteToo)
