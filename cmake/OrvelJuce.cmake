@@ -74,6 +74,27 @@ add_library(orvel_warnings INTERFACE)
 target_link_libraries(orvel_warnings INTERFACE juce::juce_recommended_warning_flags)
 target_compile_options(orvel_warnings INTERFACE -Werror)
 
+# Nearly every source of ours includes some of JUCE's module headers, which cost most of its
+# compile time; each library and program compiles the headers it sees once, as a
+# precompiled header. The sources still include what they use, so the build stays right
+# without them (-DORVEL_PRECOMPILE_HEADERS=OFF).
+option(ORVEL_PRECOMPILE_HEADERS "Compile the JUCE module headers once per target" ON)
+
+set(ORVEL_BASE_MODULE_HEADERS)
+foreach(module IN LISTS ORVEL_BASE_MODULES)
+    list(APPEND ORVEL_BASE_MODULE_HEADERS <${module}/${module}.h>)
+endforeach()
+set(ORVEL_GUI_MODULE_HEADERS)
+foreach(module IN LISTS ORVEL_GUI_MODULES)
+    list(APPEND ORVEL_GUI_MODULE_HEADERS <${module}/${module}.h>)
+endforeach()
+
+function(orvel_precompile_headers target)
+    if(ORVEL_PRECOMPILE_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${ARGN})
+    endif()
+endfunction()
+
 # A test or tool program: JUCE's console-app helper (it links the platform libraries the
 # modules need). Our libraries come first on the link line, the module library last.
 #   orvel_add_program(target MODULES orvel_juce_base LIBS ... SOURCES ...)
@@ -82,4 +103,16 @@ function(orvel_add_program target)
     juce_add_console_app(${target})
     target_sources(${target} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_MODULES} orvel_warnings)
+
+    if(ARG_MODULES STREQUAL "orvel_juce_gui")
+        set(headers ${ORVEL_GUI_MODULE_HEADERS})
+    else()
+        set(headers ${ORVEL_BASE_MODULE_HEADERS})
+    endif()
+
+    if("orvel_test_support" IN_LIST ARG_LIBS OR "GTest::gtest" IN_LIST ARG_LIBS)
+        list(APPEND headers <gtest/gtest.h>)
+    endif()
+
+    orvel_precompile_headers(${target} ${headers})
 endfunction()
