@@ -5,7 +5,7 @@
 #include "constants/LabelLists.h"
 #include "constants/ProgramKeys.h"
 #include "constants/Tables.h"
-#include "program/ModSourceUpdate.h"
+#include "layer/ModSourceUpdate.h"
 #include "protocol/KObjectProtocol.h"
 #include "protocol/LiveEdit.h"
 #include "protocol/RequestQueue.h"

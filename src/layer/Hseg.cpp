@@ -6,8 +6,8 @@
 #include "constants/LabelLists.h"
 #include "constants/Tables.h"
 #include "controls/QuietValue.h"
-#include "program/ModSourceUpdate.h"
 #include "diagnostics/Diagnostics.h"
+#include "layer/ModSourceUpdate.h"
 
 #include <cmath>
 

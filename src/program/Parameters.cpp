@@ -1,6 +1,5 @@
 #include "Parameters.h"
 
-#include "ModSourceUpdate.h"
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
 #include "constants/LabelLists.h"
@@ -8,6 +7,7 @@
 #include "controls/QuietValue.h"
 #include "effects/FxKeys.h"
 #include "layer/IndexedKeys.h"
+#include "layer/ModSourceUpdate.h"
 
 #include <deque>
 #include <limits>

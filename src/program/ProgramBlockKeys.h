@@ -17,7 +17,6 @@ inline const juce::Identifier keywordbytes { "keywordbytes" };
 inline const juce::Identifier pnumitems { "pnumitems" };
 inline const juce::Identifier vnumitems { "vnumitems" };
 inline const juce::Identifier programparse { "programparse" };
-inline const juce::Identifier modsourceupdate { "modsourceupdate" };
 
 // The counts that size the sequencers' rows.
 inline const juce::Identifier arpversmaj { "arpversmaj" };

@@ -5,7 +5,7 @@
 #include "controls/KDialLookAndFeel.h"
 #include "layer/CsegBuilder.h"
 #include "layer/LayerKeys.h"
-#include "program/ModSourceUpdate.h"
+#include "layer/ModSourceUpdate.h"
 #include "protocol/LiveEdit.h"
 #include "protocol/RequestQueue.h"
 #include "support/ProtocolFixture.h"

@@ -1,7 +1,7 @@
 #include "DspTestSupport.h"
 
 #include "layer/LayerState.h"
-#include "program/ModSourceUpdate.h"
+#include "layer/ModSourceUpdate.h"
 #include "protocol/LiveEdit.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "layer/HsegKeys.h"
 #include "layer/LayerKeys.h"
 #include "layer/LayerState.h"
-#include "program/ModSourceUpdate.h"
+#include "layer/ModSourceUpdate.h"
 #include "protocol/RequestQueue.h"
 
 #include <functional>

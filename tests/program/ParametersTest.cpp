@@ -1,6 +1,6 @@
 #include "ProgramBlockTestSupport.h"
 
-#include "program/ModSourceUpdate.h"
+#include "layer/ModSourceUpdate.h"
 #include "program/Parameters.h"
 #include "program/ProgramBlockKeys.h"
 
@@ -354,7 +354,7 @@ TEST_F (ParametersTest, ASegmentsModulationSourceChangePulsesTheListOnce)
     {
         void valueTreePropertyChanged (juce::ValueTree& tree, const juce::Identifier& key) override
         {
-            if (key == ProgramBlockKeys::modsourceupdate && static_cast<int> (tree[key]) == 1)
+            if (key == modSourceUpdateKey && static_cast<int> (tree[key]) == 1)
                 ++pulses;
         }
 

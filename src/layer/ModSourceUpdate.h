@@ -6,6 +6,9 @@
    its modulation sources: the key and a text naming the source are recorded, and the list's
    tree pulses "modsourceupdate" (0, then 1). */
 
+// The key the parameter list's tree pulses.
+inline const juce::Identifier modSourceUpdateKey { "modsourceupdate" };
+
 // The tree of the one parameter list; null while none exists.
 extern juce::ValueTree* parametersTree;
 
