@@ -12,6 +12,7 @@ ORVEL_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-apps imagemagick
     fonts-dejavu-core
+    xdg-utils
 )
 
 orvel_install_packages() {
