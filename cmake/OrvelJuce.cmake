@@ -75,9 +75,10 @@ target_link_libraries(orvel_warnings INTERFACE juce::juce_recommended_warning_fl
 target_compile_options(orvel_warnings INTERFACE -Werror)
 
 # Nearly every source of ours includes some of JUCE's module headers, which cost most of its
-# compile time; each library and program compiles the headers it sees once, as a
-# precompiled header. The sources still include what they use, so the build stays right
-# without them (-DORVEL_PRECOMPILE_HEADERS=OFF).
+# compile time; the two libraries compile the headers they see once, as a precompiled
+# header. (Not the test programs: a precompiled header is some 360 MB, and one per program
+# would fill a small disk for little gain.) The sources still include what they use, so the
+# build stays right without them (-DORVEL_PRECOMPILE_HEADERS=OFF).
 option(ORVEL_PRECOMPILE_HEADERS "Compile the JUCE module headers once per target" ON)
 
 set(ORVEL_BASE_MODULE_HEADERS)
@@ -103,16 +104,4 @@ function(orvel_add_program target)
     juce_add_console_app(${target})
     target_sources(${target} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_MODULES} orvel_warnings)
-
-    if(ARG_MODULES STREQUAL "orvel_juce_gui")
-        set(headers ${ORVEL_GUI_MODULE_HEADERS})
-    else()
-        set(headers ${ORVEL_BASE_MODULE_HEADERS})
-    endif()
-
-    if("orvel_test_support" IN_LIST ARG_LIBS OR "GTest::gtest" IN_LIST ARG_LIBS)
-        list(APPEND headers <gtest/gtest.h>)
-    endif()
-
-    orvel_precompile_headers(${target} ${headers})
 endfunction()
