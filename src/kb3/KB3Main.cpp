@@ -223,13 +223,18 @@ void KB3Main::convertDrawbarsOnUserSwitch()
     };
 }
 
+/* Each drawbar converts from what its slider shows: a byte or step beyond the slider's top is
+   the top, so a received 200 (shown as 127) becomes step 8 rather than a step past the slider,
+   and 255 does not wrap round to step 0. */
 void KB3Main::convertDrawbars (bool toSteps)
 {
+    const auto shownTop = toSteps ? 127 : 8;
+
     for (int i = 0; i < numDrawbars; ++i)
     {
         const auto& key = KB3Keys::drawbars[i];
-        const auto value = storedInt (tree->getProperty (key));
-        const auto converted = toSteps ? KB3Layouts::drawbarStepOf (value & 0xFF) : KB3Layouts::drawbarByteOf (value);
+        const auto shown = juce::jlimit (0, shownTop, storedInt (tree->getProperty (key)));
+        const auto converted = toSteps ? KB3Layouts::drawbarStepOf (shown) : KB3Layouts::drawbarByteOf (shown);
         tree->setProperty (key, converted, nullptr);
     }
 }

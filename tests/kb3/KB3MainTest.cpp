@@ -107,7 +107,8 @@ TEST_F (KB3MainTest, StepsAreSentCountedFromTheTop)
 }
 
 /* A user's switch converts the drawbars, so that what is written is what the sliders show:
-   100 becomes step 6 (written 0x60), and step 6 becomes 96 again. */
+   100 becomes step 6 (written 0x60), and step 6 becomes 96 again; bytes above 127 show as the
+   top and become step 8 (255 once wrapped round to step 0), a step above 8 becomes 127. */
 TEST_F (KB3MainTest, AUsersSwitchOfStepsConvertsTheDrawbars)
 {
     const int levels[] { 0, 14, 15, 100, 112, 127, 3, 200, 255 };
@@ -126,19 +127,21 @@ TEST_F (KB3MainTest, AUsersSwitchOfStepsConvertsTheDrawbars)
         shown.add (juce::String (page.getDrawbar (i).getValue()));
     }
 
-    EXPECT_EQ (steps.joinIntoString (" "), "0 0 1 6 7 8 0 12 0");
-    EXPECT_EQ (shown.joinIntoString (" "), "0 0 1 6 7 8 0 8 0");
+    EXPECT_EQ (steps.joinIntoString (" "), "0 0 1 6 7 8 0 8 8");
+    EXPECT_EQ (shown.joinIntoString (" "), "0 0 1 6 7 8 0 8 8");
     EXPECT_EQ (page.getDrawbar (3).getMaximum(), 8.0);
     EXPECT_TRUE (sentHex (*log).startsWith ("B0 6E 03 B0 6F 00 B0 70 00 B0 71 00 B0 72 07 B0 76 40 B0 77 01 "));
     EXPECT_TRUE (sentHex (*log).contains ("B0 71 03 B0 72 01 B0 76 40 B0 77 1F")) << "step 6 is sent as 31";
 
+    receive (KB3Keys::drawbars[6], 12);
+    EXPECT_EQ (page.getDrawbar (6).getValue(), 8.0);
     choose (combo (KB3Keys::barquant), 0);
     steps.clear();
 
     for (int i = 0; i < 9; ++i)
         steps.add (page.getTree()[KB3Keys::drawbars[i]].toString());
 
-    EXPECT_EQ (steps.joinIntoString (" "), "0 0 16 96 112 127 0 192 0");
+    EXPECT_EQ (steps.joinIntoString (" "), "0 0 16 96 112 127 127 127 127");
     EXPECT_EQ (page.getDrawbar (3).getMaximum(), 127.0);
     EXPECT_EQ (page.getDrawbar (3).getValue(), 96.0);
 }
