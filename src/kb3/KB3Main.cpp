@@ -19,6 +19,12 @@ constexpr LiveEditAddress lowerManual { 3, 0, 1, 0 };
 
 const std::vector<juce::String> stepChoices { "0-127", "0-8" };
 
+// The top of a drawbar's slider: a byte, or a step of 16.
+constexpr int drawbarTop (bool inSteps) noexcept
+{
+    return inSteps ? 8 : 127;
+}
+
 // The 16' drawbar has its own instance; the others are numbered by their place.
 LiveEditAddress drawbarAddress (int index)
 {
@@ -228,7 +234,7 @@ void KB3Main::convertDrawbarsOnUserSwitch()
    and 255 does not wrap round to step 0. */
 void KB3Main::convertDrawbars (bool toSteps)
 {
-    const auto shownTop = toSteps ? 127 : 8;
+    const auto shownTop = drawbarTop (! toSteps);
 
     for (int i = 0; i < numDrawbars; ++i)
     {
@@ -242,7 +248,7 @@ void KB3Main::convertDrawbars (bool toSteps)
 void KB3Main::rangeDrawbars (bool inSteps)
 {
     for (int i = 0; i < numDrawbars; ++i)
-        getDrawbar (i).setInvertedRange (0, inSteps ? 8 : 127);
+        getDrawbar (i).setInvertedRange (0, drawbarTop (inSteps));
 }
 
 void KB3Main::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
