@@ -2,12 +2,23 @@
 
 namespace
 {
-// Without a display there is no desktop to join or centre on (a window placed there would
+// Without a display there is no desktop to join or place on (a window placed there would
 // crash), and a window stays a plain component: the editors that own windows can still be
 // built and tested headless.
 bool hasDisplay()
 {
     return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+}
+
+int placedAlong (int length, int areaStart, int areaLength)
+{
+    return length >= areaLength ? areaStart : areaStart + (areaLength - length) / 2;
+}
+
+juce::Rectangle<int> placedInArea (juce::Rectangle<int> window, juce::Rectangle<int> area)
+{
+    return window.withPosition (placedAlong (window.getWidth(), area.getX(), area.getWidth()),
+                                placedAlong (window.getHeight(), area.getY(), area.getHeight()));
 }
 } // namespace
 
@@ -16,9 +27,6 @@ ObjectWindow::ObjectWindow (juce::String title)
 {
     setUsingNativeTitleBar (true);
     setResizable (true, true);
-
-    if (hasDisplay())
-        centreWithSize (getWidth(), getHeight());
 }
 
 void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible)
@@ -32,9 +40,32 @@ void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible)
         window.removeFromDesktop();
 }
 
+// Placed when first shown, by then with its content's size. With a native title bar the
+// window's bounds are its client area and the frame lies around them; the peer, made just
+// before, knows the frame where the platform tells it at once (Windows; on Linux the window
+// manager tells it only once the window is mapped, and places its frame itself).
 void ObjectWindow::setVisible (bool shouldBeVisible)
 {
+    if (shouldBeVisible && ! placed && hasDisplay())
+    {
+        if (! isOnDesktop())
+            addToDesktop (getDesktopWindowStyleFlags());
+
+        placeInUserArea();
+        placed = true;
+    }
+
     setVisibleOnDesktop (*this, shouldBeVisible);
+}
+
+void ObjectWindow::placeInUserArea()
+{
+    const auto& area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const auto* peer = getPeer();
+    const auto knownFrame = peer != nullptr ? peer->getFrameSizeIfPresent() : juce::ComponentPeer::OptionalBorderSize();
+    const auto frame = knownFrame ? *knownFrame : juce::BorderSize<int>();
+    const auto outside = placedInArea (frame.addedTo (getBounds()), area);
+    setTopLeftPosition (frame.subtractedFrom (outside).getPosition());
 }
 
 void ObjectWindow::broughtToFront()

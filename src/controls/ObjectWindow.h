@@ -13,6 +13,11 @@ void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible);
 
 /** The top-level window of an editor, of Help or of About. Closing it only hides it; coming
     to the front tells its content, which is how an editor becomes the current object.
+
+    Its creator gives it its content, sized to fit. The first time it is shown it is placed
+    in the main display's user area, frame and title bar included where the platform tells
+    them: centred along each side, or at the area's edge along a side where it is at least
+    as long as the area. Shown again later, it stays where the user left it.
 */
 class ObjectWindow : public KConst,
                      public juce::DocumentWindow
@@ -23,4 +28,9 @@ public:
     void broughtToFront() override;
     void closeButtonPressed() override;
     void setVisible (bool shouldBeVisible) override;
+
+private:
+    void placeInUserArea();
+
+    bool placed = false;
 };

@@ -120,6 +120,8 @@ TEST_F (MainComponentTest, WindowsAreOnTheDesktopOnlyWhileTheyAreShown)
     EXPECT_TRUE (askedOnTheDesktop);
     EXPECT_FALSE (app().getNumberDialog().isOnDesktop());
 
+    const auto userArea = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+
     for (const auto& c : editorButtonCases)
     {
         SCOPED_TRACE (c.title);
@@ -127,13 +129,16 @@ TEST_F (MainComponentTest, WindowsAreOnTheDesktopOnlyWhileTheyAreShown)
         auto* window = app().getEditorWindow (c.slot);
         ASSERT_NE (window, nullptr);
         EXPECT_TRUE (window->isOnDesktop() && window->isVisible());
+        EXPECT_TRUE (userArea.contains (window->getBounds())) << window->getBounds().toString();
 
-        // Off the desktop while closed; shown again as it was left, scrolled where it was.
+        // Off the desktop while closed; shown again where the user moved it, scrolled
+        // where it was.
         auto* viewport = dynamic_cast<KViewPort*> (window->getContentComponent());
         ASSERT_NE (viewport, nullptr);
         viewport->setViewPosition (0, 0);
         const auto scrolledTo = juce::Point<int> (viewport->getViewedComponent()->getWidth() - viewport->getViewWidth(), 0);
         viewport->setViewPosition (scrolledTo);
+        window->setTopLeftPosition (window->getPosition() + juce::Point<int> (-40, 30));
         const auto bounds = window->getBounds();
 
         window->closeButtonPressed();

@@ -119,6 +119,16 @@ corner_of() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
 }
 
+# Fails unless the window lies wholly on the screen, as it is now.
+check_on_screen() {
+    local screen_width screen_height
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt "$screen_width" ] || [ $((Y + HEIGHT)) -gt "$screen_height" ]; then
+        fail "the $1 window ($WIDTH x $HEIGHT at $X, $Y) opens partly off the $screen_width x $screen_height screen"
+    fi
+}
+
 click_at() {
     xdotool mousemove --sync "$1" "$2" click 1
 }
@@ -270,7 +280,7 @@ say "Transmitted the map as number 4"
 click_at $((main_x + 275)) $((main_y + 42)) # "Program" at (210, 30, 130, 25)
 wait_for "Program window" 5 window_named "Program"
 program_window="$(window_named "Program")"
-xdotool windowmove --sync "$program_window" 0 0 # it opens partly off the screen
+check_on_screen Program "$program_window"
 corner_of "$program_window"
 program_x=$X
 program_y=$Y
@@ -291,6 +301,7 @@ wait_for "InfoRequest for Program 300" 5 log_has "F0 07 40 00 5A 20 00 0A 01 2C 
 wait_for "Bank Select for Program 300" 5 log_has "B0 20 02"
 wait_for "Program Change for Program 300" 5 log_has "C0 2C"
 wait_for "the name request of the tuning map" 10 log_has "F0 07 40 00 5A 20 00 2D 01 00 00 F7"
+xdotool windowraise "$program_window" # the main window, raised for the menu, lies over it
 sleep 0.3
 screenshot "$program_window" "$out/program.png"
 say "Received Program 300"
@@ -299,7 +310,7 @@ say "Received Program 300"
 click_in_program 143 607 # "3"
 wait_for "Layer3 window" 5 window_named "Layer3"
 layer_window="$(window_named "Layer3")"
-xdotool windowmove --sync "$layer_window" 0 0
+check_on_screen Layer3 "$layer_window"
 xdotool windowraise "$layer_window"
 sleep 0.3
 screenshot "$layer_window" "$out/layer3.png"
