@@ -1,6 +1,7 @@
 #include "KurzweilOrvel.h"
 
 #include "About.h"
+#include "DesktopOpener.h"
 #include "InstalledFiles.h"
 #include "SettingsFile.h"
 #include "maps/IntonationMap.h"
@@ -77,8 +78,7 @@ KurzweilOrvel::KurzweilOrvel()
     numberDialog->removeFromDesktop(); // on the desktop only while it asks (see ObjectWindow.h)
     runNumberDialog = [] (juce::AlertWindow& dialog)
     { return dialog.runModalLoop(); };
-    openInDesktopBrowser = [] (const juce::URL& page)
-    { return page.launchInDefaultBrowser(); };
+    openInDesktopBrowser = openOnDesktop;
 
     setSize (820, 315);
     tree->setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);

@@ -1,6 +1,9 @@
 #include "AppTestSupport.h"
 
+#include "InstalledFiles.h"
 #include "protocol/ObjectKeys.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -205,6 +208,71 @@ TEST_F (MainComponentTest, HelpAndAboutOpenOneWindowEachAndLeaveTheCurrentObject
     dispatchFor (300);
 #endif
 }
+
+#if JUCE_LINUX
+namespace
+{
+// The processes this one has started and not yet reaped, zombies included.
+juce::StringArray childProcesses()
+{
+    juce::StringArray children;
+
+    for (const auto& task : juce::File ("/proc/self/task").findChildFiles (juce::File::findDirectories, false))
+        children.addTokens (task.getChildFile ("children").loadFileAsString(), " \n", {});
+
+    children.removeEmptyStrings();
+    return children;
+}
+
+/** Puts a folder first on the search path while it exists. */
+struct ScopedFirstOnPath
+{
+    explicit ScopedFirstOnPath (const juce::File& folder)
+        : previous (std::getenv ("PATH"))
+    {
+        ::setenv ("PATH", (folder.getFullPathName() + ":" + previous).toRawUTF8(), 1);
+    }
+
+    ~ScopedFirstOnPath() { ::setenv ("PATH", previous.toRawUTF8(), 1); }
+
+    juce::String previous;
+};
+} // namespace
+
+// The desktop's opener is started with the manual as its one argument and reaped once it
+// has ended; an opener that ends at once leaves nothing behind.
+TEST_F (MainComponentTest, HelpPressedTenTimesLeavesNoOpenerBehind)
+{
+    const auto calls = home.getChildFile ("opener-calls.txt");
+    const auto bin = home.getChildFile ("bin");
+    ASSERT_TRUE (bin.createDirectory());
+    const auto opener = bin.getChildFile ("xdg-open");
+    ASSERT_TRUE (opener.replaceWithText ("#!/bin/sh\necho \"$#:$1\" >> '" + calls.getFullPathName() + "'\n", false, false, "\n"));
+    ASSERT_TRUE (opener.setExecutePermission (true));
+    ScopedFirstOnPath onPath (bin);
+    ASSERT_TRUE (childProcesses().isEmpty()) << childProcesses().joinIntoString (" ");
+
+    for (int press = 0; press < 10; ++press)
+        invoke (KMenu::help);
+
+    const auto callsMade = [&]
+    {
+        juce::StringArray lines;
+        lines.addLines (calls.loadFileAsString());
+        lines.removeEmptyStrings();
+        return lines;
+    };
+    EXPECT_TRUE (dispatchUntil ([&]
+                                { return callsMade().size() == 10 && childProcesses().isEmpty(); }));
+
+    EXPECT_EQ (callsMade().size(), 10);
+
+    for (const auto& call : callsMade())
+        EXPECT_EQ (call, "1:" + juce::URL (userManualUrl()).toString (true));
+
+    EXPECT_TRUE (childProcesses().isEmpty()) << childProcesses().joinIntoString (" ");
+}
+#endif
 
 TEST_F (MainComponentTest, LoadAndSaveDoNothing)
 {
