@@ -57,7 +57,9 @@ bool openOnDesktop (const juce::URL& page)
     // outlives a signal to the program's process group.
     posix_spawnattr_t attributes;
     posix_spawnattr_init (&attributes);
+    #ifdef POSIX_SPAWN_SETSID
     posix_spawnattr_setflags (&attributes, POSIX_SPAWN_SETSID);
+    #endif
 
     pid_t pid = 0;
     const auto started = posix_spawnp (&pid, opener, nullptr, &attributes, arguments, environ) == 0;
@@ -68,9 +70,7 @@ bool openOnDesktop (const juce::URL& page)
 
     // A kernel without process descriptors: a thread waits for it instead.
     if (! reapFromMessageLoop (pid))
-        std::thread ([pid]
-                     { waitUntilEnded (pid); })
-            .detach();
+        std::thread (waitUntilEnded, pid).detach();
 
     return true;
 }
