@@ -243,12 +243,20 @@ void FXB::fetchOnActivation()
     requestChain (chain & 0xFFFF);
 }
 
+// A chain that cannot be asked for names no chain: the slot awaits neither its name nor its
+// data, and its label says so at once.
 void FXB::requestChain (int number)
 {
-    queueRequest ({ ObjectType::FxChain, number, RequestMode::Name, requester });
-    chainNamePending = true;
-    queueRequest ({ ObjectType::FxChain, number, RequestMode::Dependent, requester });
-    getTree().setProperty (FxKeys::requested, 1, nullptr);
+    if (queueRequest ({ ObjectType::FxChain, number, RequestMode::Name, requester }))
+    {
+        chainNamePending = true;
+        queueRequest ({ ObjectType::FxChain, number, RequestMode::Dependent, requester });
+        getTree().setProperty (FxKeys::requested, 1, nullptr);
+    }
+    else
+    {
+        chainNameLabel.setText (nameShownFor (number, {}), juce::dontSendNotification);
+    }
 
     if (slot == 3)
         chainAskedWhileActive = number;
@@ -265,7 +273,7 @@ void FXB::setBlockDepName (juce::String name)
     if (! chainNamePending)
         return;
 
-    chainNameLabel.setText ((storedChain() & 0xFFFF) == 0 ? juce::String ("None") : name, juce::dontSendNotification);
+    chainNameLabel.setText (nameShownFor (storedChain() & 0xFFFF, name), juce::dontSendNotification);
     chainNamePending = false;
 }
 

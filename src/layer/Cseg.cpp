@@ -236,9 +236,8 @@ void Cseg::requestAlgorithm (int number)
     if (requester == nullptr)
         return;
 
-    queueRequest ({ ObjectType::Algorithm, number, RequestMode::Dependent, requester });
-
-    if (layerTree != nullptr)
+    // An Algorithm that cannot be asked for never comes, so the layer does not wait for it.
+    if (queueRequest ({ ObjectType::Algorithm, number, RequestMode::Dependent, requester }) && layerTree != nullptr)
         layerTree->setProperty (LayerKeys::algorithmRequested, 1, nullptr);
 }
 

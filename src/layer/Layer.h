@@ -143,6 +143,11 @@ public:
     bool keymap1NamePending = false;
     bool keymap2NamePending = false;
 
+protected:
+    /** Asks for the name of keymap 1 or 2 and awaits it. A number that cannot be asked for
+        awaits nothing: its label shows at once that it names no keymap. */
+    void requestKeymapName (int keymap, int number);
+
 private:
     void buildControls();
     void buildCseg();
@@ -169,7 +174,6 @@ private:
     void showModBlocks (juce::Component& page, bool programLevel);
     void showDspFunction (int segment, int value);
     void showReceivedAlgorithm();
-    void requestKeymapName (int number);
     void relayReceived (int value);
 
     KTabPage& addPage (const juce::String& name, int tabIndex);

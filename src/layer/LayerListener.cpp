@@ -146,7 +146,7 @@ void Layer::runEditAction (const LayerEdits::Row& row, int value)
             showStereoLayout (value != 0);
             break;
         case Action::keymapName:
-            requestKeymapName (value & 0xFFFF);
+            requestKeymapName (1, value & 0xFFFF);
             break;
         case Action::pitchRange:
             if (auto* pitch = cseg->getPitchDial())
@@ -318,19 +318,21 @@ void Layer::showReceivedAlgorithm()
 }
 
 //==============================================================================
-void Layer::requestKeymapName (int number)
+void Layer::requestKeymapName (int keymap, int number)
 {
     if (requester == nullptr)
         return;
 
-    queueRequest ({ ObjectType::Keymap, number, RequestMode::Name, requester });
-    keymap1NamePending = true;
+    if (queueRequest ({ ObjectType::Keymap, number, RequestMode::Name, requester }))
+        (keymap == 2 ? keymap2NamePending : keymap1NamePending) = true;
+    else
+        getKeymapNameLabel (keymap).setText (nameShownFor (number, {}), juce::dontSendNotification);
 }
 
 void Layer::setBlockDepName (juce::String name)
 {
     const auto show = [this, &name] (juce::Label& label, const juce::Identifier& key)
-    { label.setText ((layerInt (key) & 0xFFFF) == 0 ? juce::String ("None") : name, juce::dontSendNotification); };
+    { label.setText (nameShownFor (layerInt (key) & 0xFFFF, name), juce::dontSendNotification); };
 
     if (keymap2NamePending)
     {

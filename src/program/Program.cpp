@@ -20,6 +20,9 @@ constexpr int fxSeparatorLength = 160;
 // The pages that come before the organ's: "Program" and "FX".
 constexpr int firstKb3Page = 2;
 constexpr int numKb3Pages = 3;
+
+// A Program that was never received plays one layer.
+constexpr int newProgramLayers = 1;
 } // namespace
 
 Program::Program()
@@ -52,7 +55,11 @@ Program::Program()
 
     tree->setProperty (ObjectKeys::number, 0, nullptr);
     tree->setProperty (ObjectKeys::name, juce::String(), nullptr);
-    tree->setProperty (ProgramKeys::numlayers, 1, nullptr);
+    tree->setProperty (ProgramKeys::numlayers, newProgramLayers, nullptr);
+
+    // The Prog block's layer byte is what a reader counts the layer images by, so a Program
+    // that was never received says the layer it carries. A received one overwrites both.
+    common->getProg().getTree().setProperty (ProgramKeys::numlayers, newProgramLayers, nullptr);
     parameters->getTree().setProperty (ProgramBlockKeys::programparse, 0, nullptr);
 }
 

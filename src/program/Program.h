@@ -142,7 +142,7 @@ private:
     void showNextLayer (int value);
     void renameDestinations (int value);
     void showMonoControls();
-    void requestName (int type, int number);
+    void requestName (int type, const juce::Identifier& numberKey, int number);
     void passDrumRemapOn (int value);
     void passExclusiveZoneOn (int value);
     void showOrganAttack2Level (int value);

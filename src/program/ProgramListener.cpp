@@ -245,24 +245,27 @@ void Program::showOrganAttack3Level (int value)
     kb3->getEpkPage().getKeyDial().getDial().showValue (value);
 }
 
-void Program::requestName (int type, int number)
+// A number that cannot be asked for gets no name: its label tells so at once, and nothing
+// waits for a reply.
+void Program::requestName (int type, const juce::Identifier& numberKey, int number)
 {
-    queueRequest ({ type, number, RequestMode::Name, this });
+    if (! queueRequest ({ type, number, RequestMode::Name, this }))
+        showMapName (numberKey, {});
 }
 
 void Program::requestSongName (int value)
 {
-    requestName (ObjectType::Song, value);
+    requestName (ObjectType::Song, ProgramKeys::songid, value);
 }
 
 void Program::requestIntonationMapName (int value)
 {
-    requestName (ObjectType::IntonationMap, value);
+    requestName (ObjectType::IntonationMap, ProgramKeys::intonationmap, value);
 }
 
 void Program::requestTuningMapName (int value)
 {
-    requestName (ObjectType::TuningMap, value);
+    requestName (ObjectType::TuningMap, ProgramKeys::tuningmap, value);
 }
 
 void Program::showPadsControl (int value)

@@ -224,7 +224,7 @@ void Program::setDepName (juce::String name)
 void Program::showMapName (const juce::Identifier& numberKey, const juce::String& name)
 {
     const auto number = static_cast<juce::int16> (storedInt (tree->getProperty (numberKey)));
-    page->getNameLabel (numberKey).setText (number != 0 ? name : juce::String ("None"), juce::dontSendNotification);
+    page->getNameLabel (numberKey).setText (nameShownFor (number, name), juce::dontSendNotification);
 }
 
 //==============================================================================

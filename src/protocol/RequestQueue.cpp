@@ -4,8 +4,11 @@
 
 static std::optional<ObjectRequest> awaited;
 
-void queueRequest (const ObjectRequest& request)
+bool queueRequest (const ObjectRequest& request)
 {
+    if (! fitsNumberField (request.number))
+        return false;
+
     auto queued = request;
 
     if (queued.requester == nullptr)
@@ -20,16 +23,18 @@ void queueRequest (const ObjectRequest& request)
     {
         requestQueue.push_back (queued);
     }
+
+    return true;
 }
 
-void queueNameRequest (int number, int type)
+bool queueNameRequest (int number, int type)
 {
-    queueRequest ({ type, number, RequestMode::Name, {} });
+    return queueRequest ({ type, number, RequestMode::Name, {} });
 }
 
-void queueDependentRequest (int number, int type)
+bool queueDependentRequest (int number, int type)
 {
-    queueRequest ({ type, number, RequestMode::Dependent, {} });
+    return queueRequest ({ type, number, RequestMode::Dependent, {} });
 }
 
 void sendRequestSysEx (const ObjectRequest& request)
@@ -68,4 +73,9 @@ void clearRequestQueue()
 const ObjectRequest* awaitedRequest()
 {
     return awaited.has_value() && ! requestLineIdle ? &*awaited : nullptr;
+}
+
+juce::String nameShownFor (int number, const juce::String& name)
+{
+    return number != 0 && fitsNumberField (number) ? name : juce::String ("None");
 }

@@ -5,9 +5,12 @@
 /* The queue of name and dependent requests: exactly one queued request is on its way at a
    time, so every reply can be matched to the request it answers. */
 
-void queueRequest (const ObjectRequest& request);
-void queueNameRequest (int number, int type);
-void queueDependentRequest (int number, int type);
+/** Sends the request at once on an idle line, else queues it. A number that a request
+    cannot carry (outside 0 to maxObjectNumber) is neither queued nor sent, since no reply
+    would come for it: false then, and the caller awaits nothing. */
+bool queueRequest (const ObjectRequest& request);
+bool queueNameRequest (int number, int type);
+bool queueDependentRequest (int number, int type);
 
 // Sends the request's InfoRequest; it becomes the request whose reply is awaited.
 void sendRequestSysEx (const ObjectRequest& request);
@@ -20,3 +23,8 @@ void clearRequestQueue();
 
 /** The queued request whose reply is awaited, or null while the line is idle. */
 const ObjectRequest* awaitedRequest();
+
+/** What a label beside an object number shows for the name that came for it: "None" for 0
+    and for a number that no request can carry (whose name is never asked for), else the
+    name. */
+juce::String nameShownFor (int number, const juce::String& name);

@@ -8,8 +8,8 @@ void appendType (SysExBytes& out, int type)
 
 void appendNumber (SysExBytes& out, int number)
 {
-    out.push_back (static_cast<juce::uint8> (number % 128));
-    out.push_back (static_cast<juce::uint8> ((number / 128) & 0x7F));
+    out.push_back (static_cast<juce::uint8> (number & 0x7F));
+    out.push_back (static_cast<juce::uint8> ((number >> 7) & 0x7F));
 }
 
 void append21 (SysExBytes& out, juce::uint32 value)

@@ -29,7 +29,16 @@ constexpr juce::uint8 kurzweilId = 0x07;
 constexpr juce::uint8 productId = 0x5A;
 constexpr juce::uint8 universalNonRealTime = 0x7E;
 
-// Field encodings.
+// The object numbers a number field's two 7-bit groups carry.
+constexpr int maxObjectNumber = 16383;
+
+constexpr bool fitsNumberField (int number)
+{
+    return number >= 0 && number <= maxObjectNumber;
+}
+
+// Field encodings. Every byte they append is a data byte, below 0x80: a number the field
+// cannot carry is cut to its low 14 bits, so it cannot end the message on the wire.
 void appendType (SysExBytes& out, int type);         // 2 bytes
 void appendNumber (SysExBytes& out, int number);     // 2 bytes
 void append21 (SysExBytes& out, juce::uint32 value); // 3 bytes: offsets and sizes

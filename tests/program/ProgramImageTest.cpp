@@ -230,3 +230,17 @@ TEST_F (ProgramTest, EveryPrefixOfAnImageParses)
         clearRequestQueue();
     }
 }
+
+TEST_F (ProgramTest, ANewProgramsImageReadsBackAsItself)
+{
+    const auto image = emitted();
+
+    program = std::make_unique<Program>();
+    program->broughtToFront();
+    EXPECT_EQ (receive (image), static_cast<int> (image.size()));
+
+    // The layer it carries is the one its layer byte counts.
+    EXPECT_EQ (program->getCommon().getProg().getTree()["numlayers"], juce::var (1));
+    EXPECT_EQ (program->getObjectTree()[ProgramKeys::numlayers], juce::var (1));
+    EXPECT_EQ (hex (emitted()), hex (image));
+}

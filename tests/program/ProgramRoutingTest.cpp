@@ -43,6 +43,63 @@ bool waitsForChain (FXB& slot)
     return slot.getTree()[FxKeys::requested] == juce::var (1);
 }
 
+/* A Program whose every reference is a number that no request can carry: negative where
+   the field is signed, beyond 16383 where it is not. */
+WholeProgram programNamingNothingAskable (bool organ)
+{
+    WholeProgram image;
+    image.versionMinor = 6;
+    image.organ = organ;
+    image.layers.resize (organ ? 1 : 2);
+    image.layers[0].cseg.keymap1 = -9;
+    image.layers[0].cseg.keymap2 = -1;
+    image.layers[0].cseg.algorithm = -9;
+
+    if (! organ)
+    {
+        image.layers[1].cseg.keymap1 = 40000;
+        image.layers[1].cseg.algorithm = 16384;
+    }
+
+    image.fx[0].chain = -9;
+    image.fx[1].chain = 16384;
+    image.common.values["songid"] = -9;
+    image.common2["intonationmap"] = -1;
+    image.common2["tuningmap"] = 32767;
+    return image;
+}
+
+// A Program that names something of every kind, each askable.
+WholeProgram programNamingAskables()
+{
+    WholeProgram image;
+    image.versionMinor = 6;
+    image.layers.resize (2);
+    image.layers[0].cseg.keymap1 = 12;
+    image.layers[0].cseg.keymap2 = 13;
+    image.layers[0].cseg.algorithm = 28;
+    image.layers[1].cseg.keymap1 = 14;
+    image.layers[1].cseg.algorithm = 101;
+    image.fx[0].chain = 3;
+    image.fx[1].chain = 7;
+    image.common.values["songid"] = 40;
+    image.common2["intonationmap"] = 2;
+    image.common2["tuningmap"] = 4;
+    return image;
+}
+
+// Whether a message carries a byte of 0x80 or more that is not its status or F0 and F7.
+bool hasHighDataByte (const juce::MidiMessage& message)
+{
+    auto bytes = rawBytes (message);
+
+    if (message.isSysEx())
+        bytes.pop_back();
+
+    return std::any_of (bytes.begin() + 1, bytes.end(), [] (auto b)
+                        { return b >= 0x80; });
+}
+
 // A Program whose rows name FX parameters: one row per prefix ("INS:", "AUX1:", "LFX:").
 WholeProgram programWithFxRows()
 {
@@ -360,4 +417,68 @@ TEST_F (ProgramRoutingTest, TheMapButtonsOpenTheMapTheProgramNames)
     ASSERT_NE (program->getTuningWindow(), nullptr);
     EXPECT_EQ (program->getTuningWindow()->getContentComponent()->getHeight(), juce::jmin (screenHeight, 200));
     EXPECT_EQ (currentObjectType, ObjectType::TuningMap);
+}
+
+TEST_F (ProgramRoutingTest, ANumberNoRequestCanCarryIsNotAskedForAndShowsNoName)
+{
+    auto& page = program->getPage();
+    auto& organ = program->getKb3().getOrganLayer();
+
+    for (const bool organProgram : { false, true })
+    {
+        SCOPED_TRACE (organProgram ? "organ" : "layers");
+
+        // The names of an earlier Program are still on their way when this one arrives.
+        receive (programNamingAskables());
+        const auto outstanding = requestsMade();
+        ASSERT_FALSE (outstanding.empty());
+
+        const auto image = programNamingNothingAskable (organProgram);
+        receive (image);
+        EXPECT_EQ (requestsMade(), outstanding);
+
+        while (const auto* awaited = awaitedRequest())
+        {
+            if (awaited->mode == RequestMode::Name)
+                deliver (receiver, Replies::infoReply (awaited->type, awaited->number, 100, "Name " + juce::String (awaited->number)));
+            else
+                deliver (receiver, Replies::dnak());
+        }
+
+        deliverPostedMessages();
+        EXPECT_TRUE (protocolReady);
+        EXPECT_TRUE (std::none_of (log->messages.begin(), log->messages.end(), hasHighDataByte));
+
+        // Nothing waits, and no label shows a name: a number that names nothing askable is
+        // shown as the Program shows the number that names nothing.
+        for (const auto* key : { &K::songid, &K::intonationmap, &K::tuningmap })
+            EXPECT_EQ (page.getNameLabel (*key).getText(), "None") << key->toString();
+
+        for (int slot : { 0, 1 })
+        {
+            EXPECT_EQ (programSlot (slot).getChainNameLabel().getText(), "None") << slot;
+            EXPECT_FALSE (waitsForChain (programSlot (slot)));
+            EXPECT_FALSE (programSlot (slot).chainNamePending);
+        }
+
+        std::vector<Layer*> layers { &organ };
+
+        if (! organProgram)
+            layers = { &layer (0), &layer (1) };
+
+        for (auto* l : layers)
+        {
+            EXPECT_EQ (l->getKeymapNameLabel (1).getText(), "None") << l->getLayerIndex();
+            EXPECT_FALSE (l->keymap1NamePending || l->keymap2NamePending);
+            EXPECT_NE (l->getTree()[LayerKeys::algorithmRequested], juce::var (1));
+        }
+
+        if (! organProgram)
+        {
+            EXPECT_EQ (layer (0).getKeymapNameLabel (2).getText(), "None");
+        }
+
+        EXPECT_EQ (hex (emitted()), hex (image.bytes()));
+        settle();
+    }
 }

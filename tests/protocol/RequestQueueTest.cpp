@@ -77,3 +77,59 @@ TEST_F (RequestQueueTest, requestsCarryTheirRequester)
     EXPECT_EQ (receiveMode, RequestMode::Dependent);
     EXPECT_FALSE (requestLineIdle);
 }
+
+TEST_F (RequestQueueTest, aNumberNoRequestCanCarryIsNeitherQueuedNorSent)
+{
+    struct Case
+    {
+        int number;
+        const char* infoRequest; // empty: nothing is sent
+    };
+
+    const Case cases[] {
+        { -9, "" },
+        { -1, "" },
+        { 0, "07 00 00 00 5A 20 00 70 00 00 00" },
+        { 16383, "07 00 00 00 5A 20 00 70 00 7F 7F" },
+        { 16384, "" },
+        { 32767, "" },
+    };
+
+    const std::vector<std::function<bool (int)>> requestFunctions {
+        [] (int number)
+        { return queueRequest ({ ObjectType::Song, number, RequestMode::Name, {} }); },
+        [] (int number)
+        { return queueNameRequest (number, ObjectType::Song); },
+        [] (int number)
+        { return queueDependentRequest (number, ObjectType::Song); },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (std::size_t f = 0; f < requestFunctions.size(); ++f)
+        {
+            SCOPED_TRACE (juce::String (c.number) + ", request function " + juce::String (static_cast<int> (f)));
+            const bool accepted = juce::String (c.infoRequest).isNotEmpty();
+
+            // On an idle line.
+            clearRequestQueue();
+            log->clear();
+            receiveMode = RequestMode::User;
+            requestedType = ObjectType::None;
+            EXPECT_EQ (requestFunctions[f](c.number), accepted);
+            EXPECT_EQ (requestLineIdle, ! accepted);
+            EXPECT_EQ (awaitedRequest() != nullptr, accepted);
+            EXPECT_EQ (requestedType, accepted ? ObjectType::Song : ObjectType::None);
+            EXPECT_EQ (hex (sentSysEx().empty() ? SysExBytes() : sentSysEx().front()), c.infoRequest);
+            EXPECT_LE (sentSysEx().size(), 1u);
+
+            // On a busy line.
+            queueNameRequest (12, ObjectType::Keymap);
+            log->clear();
+            const auto waiting = requestQueue.size();
+            EXPECT_EQ (requestFunctions[f](c.number), accepted);
+            EXPECT_EQ (requestQueue.size(), waiting + (accepted ? 1u : 0u));
+            EXPECT_TRUE (sentSysEx().empty());
+        }
+    }
+}

@@ -169,6 +169,26 @@ TEST (Frame, outgoingMessages)
     EXPECT_EQ (identityRequest(), bytesFromHex ("7E 7F 06 01"));
 }
 
+TEST (Frame, aNumberTheFieldCannotCarryStillGivesOnlyDataBytes)
+{
+    const HeaderCodes header { true, 0x46, 0x02 };
+    const auto chunk = bytesFromHex ("FF 80 01");
+
+    for (int number : { -9, -1, -32768, 16384, 32767, 65535 })
+    {
+        for (const auto& message : { makeInfoRequest (header, ObjectType::Song, number),
+                                     makeDataRequest (header, ObjectType::Song, number, 0, 8),
+                                     makeLoad (header, ObjectType::Song, number, 0, chunk.data(), chunk.size()),
+                                     makeNew (header, ObjectType::Song, number, 3, "Song"),
+                                     makeSave (header, ObjectType::Song, number) })
+        {
+            EXPECT_TRUE (std::all_of (message.begin(), message.end(), [] (auto b)
+                                      { return b < 0x80; }))
+                << number << ": " << hex (message);
+        }
+    }
+}
+
 TEST (Frame, recognisesIncomingHeaders)
 {
     struct Case
