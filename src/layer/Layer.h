@@ -117,6 +117,7 @@ public:
     LabelLine& getOutputTitle() noexcept { return *outputTitle; }
     AlgDisplay& getAlgDisplay() noexcept { return *algDisplay; }
     Separator& getModSeparator (int index) noexcept { return *separators[static_cast<size_t> (index)]; }
+    static constexpr int modSeparatorLength = 150;
 
     Algdata& getAlgdata() noexcept { return *algdata; }
     FM* getFm() const noexcept { return fm.get(); }

@@ -251,7 +251,7 @@ void ProgLayer::layOutModPage()
     lfo1.setTopLeftPosition (0, 5);
 
     auto& firstSeparator = getModSeparator (0);
-    firstSeparator.setTopLeftPosition (lfo1.getRight() + 5, 5);
+    firstSeparator.setBounds (lfo1.getRight() + 5, 5, 2, modSeparatorLength);
     getLfo (1).setTopLeftPosition (firstSeparator.getRight(), 5);
     getProgramLfo().setTopLeftPosition (firstSeparator.getRight(), 5);
 
@@ -274,7 +274,7 @@ void ProgLayer::layOutModPage()
     for (std::size_t i = 0; i < pairs.size(); ++i)
     {
         auto& separator = getModSeparator (static_cast<int> (i) + 1);
-        separator.setTopLeftPosition (before->getRight() + 5, fun1.getY());
+        separator.setBounds (before->getRight() + 5, fun1.getY(), 2, modSeparatorLength);
 
         for (auto* fun : { pairs[i].first, pairs[i].second })
             if (fun != nullptr)
