@@ -95,6 +95,10 @@ public:
     void buildModPage (int tabIndex);
     void buildFmPage();
 
+    /** Shows and hides what the layer's stereo setting and FX mode call for on the "Layer"
+        page; the host runs it after a parse and after building the pages anew. */
+    void showLayerPageSettings();
+
     void paint (juce::Graphics& g) override;
 
     //==============================================================================

@@ -98,6 +98,12 @@ int ProgLayer::layerValue (const juce::Identifier& key) const
     return static_cast<juce::int16> (storedInt (const_cast<ProgLayer*> (this)->getTree()[key]));
 }
 
+void ProgLayer::parseMyObject (const ImageView& image, int& pos)
+{
+    Layer::parseMyObject (image, pos);
+    showLayerPageSettings();
+}
+
 //==============================================================================
 void ProgLayer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
@@ -125,6 +131,7 @@ void ProgLayer::showFmPages (int fmFlag)
         for (auto& separator : fxSeparators)
             layerPage->addAndMakeVisible (*separator);
 
+    showLayerPageSettings();
     resized();
 }
 
