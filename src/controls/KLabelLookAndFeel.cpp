@@ -98,6 +98,7 @@ juce::Label* KLabelLookAndFeel::createSliderTextBox (juce::Slider& slider)
 {
     auto* label = juce::LookAndFeel_V4::createSliderTextBox (slider);
     makeQuiet (*label);
+    label->setMinimumHorizontalScale (dialTextMinimumScale);
     return label;
 }
 

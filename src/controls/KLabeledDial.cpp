@@ -60,6 +60,7 @@ void KLabeledDial::addParts (juce::String captionText, int dialStyle)
     caption.setText (captionText, juce::dontSendNotification);
     caption.setFont (juce::Font (12.0f));
     caption.setJustificationType (juce::Justification::horizontallyCentred);
+    caption.setMinimumHorizontalScale (KLabelLookAndFeel::dialTextMinimumScale);
     addAndMakeVisible (caption);
 
     style = dialStyle;

@@ -106,7 +106,7 @@ Layer::Layer (int layerIndexToUse, juce::ValueTree* programTreeToUse)
     buildModBlocks();
 
     for (auto& separator : separators)
-        separator = std::make_unique<Separator> (0, 150, 2);
+        separator = std::make_unique<Separator> (0, modSeparatorLength, 2);
 
     for (size_t i = 0; i < fxSlots.size(); ++i)
         fxSlots[i] = std::make_unique<FXB> (tree.get(), static_cast<int> (i) + 3);

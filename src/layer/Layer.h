@@ -95,6 +95,10 @@ public:
     void buildModPage (int tabIndex);
     void buildFmPage();
 
+    /** Shows and hides what the layer's stereo setting and FX mode call for on the "Layer"
+        page; the host runs it after a parse and after building the pages anew. */
+    void showLayerPageSettings();
+
     void paint (juce::Graphics& g) override;
 
     //==============================================================================
@@ -117,6 +121,7 @@ public:
     LabelLine& getOutputTitle() noexcept { return *outputTitle; }
     AlgDisplay& getAlgDisplay() noexcept { return *algDisplay; }
     Separator& getModSeparator (int index) noexcept { return *separators[static_cast<size_t> (index)]; }
+    static constexpr int modSeparatorLength = 150;
 
     Algdata& getAlgdata() noexcept { return *algdata; }
     FM* getFm() const noexcept { return fm.get(); }

@@ -195,13 +195,23 @@ void Layer::setMoreFlagsBits (const LayerEdits::Row& row, int value)
 }
 
 //==============================================================================
+/* From the values alone, whatever the page showed before: a received value that equals the
+   stored one changes nothing in the tree, and a rebuilt page shows every member it holds. */
+void Layer::showLayerPageSettings()
+{
+    showStereoLayout (readStoredValue (tree->getProperty (LayerKeys::stereo), ReadAs::int16) != 0);
+    showFxLayout (readStoredValue (tree->getProperty (FxKeys::lyrfxmode), ReadAs::uint8));
+}
+
 void Layer::showStereoLayout (bool isStereo)
 {
     controls.dial (LayerKeys::keymap1)->getCaption().setText (isStereo ? "Keymap 1" : "Keymap", juce::dontSendNotification);
     controls.get (LayerKeys::keymap2)->setVisible (isStereo);
     keymap2Name.setVisible (isStereo);
     controls.dial (LayerKeys::pan1)->getCaption().setText (isStereo ? "Pan 1" : "Pan", juce::dontSendNotification);
-    controls.get (LayerKeys::fine)->setVisible (isStereo);
+
+    // An FM layer's page has no output section, its second pan included.
+    controls.get (LayerKeys::fine)->setVisible (isStereo && layerInt (LayerKeys::fmflag) != 1);
 }
 
 // Mode 1 is the layer's own FX, mode 2 another layer's.

@@ -97,6 +97,12 @@ int ProgLayer::layerValue (const juce::Identifier& key) const
     return static_cast<juce::int16> (storedInt (const_cast<ProgLayer*> (this)->getTree()[key]));
 }
 
+void ProgLayer::parseMyObject (const ImageView& image, int& pos)
+{
+    Layer::parseMyObject (image, pos);
+    showLayerPageSettings();
+}
+
 //==============================================================================
 void ProgLayer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
@@ -124,6 +130,7 @@ void ProgLayer::showFmPages (int fmFlag)
         for (auto& separator : fxSeparators)
             layerPage->addAndMakeVisible (*separator);
 
+    showLayerPageSettings();
     resized();
 }
 
@@ -245,7 +252,7 @@ void ProgLayer::layOutModPage()
     lfo1.setTopLeftPosition (0, 5);
 
     auto& firstSeparator = getModSeparator (0);
-    firstSeparator.setTopLeftPosition (lfo1.getRight() + 5, 5);
+    firstSeparator.setBounds (lfo1.getRight() + 5, 5, 2, modSeparatorLength);
     getLfo (1).setTopLeftPosition (firstSeparator.getRight(), 5);
     getProgramLfo().setTopLeftPosition (firstSeparator.getRight(), 5);
 
@@ -268,7 +275,7 @@ void ProgLayer::layOutModPage()
     for (std::size_t i = 0; i < pairs.size(); ++i)
     {
         auto& separator = getModSeparator (static_cast<int> (i) + 1);
-        separator.setTopLeftPosition (before->getRight() + 5, fun1.getY());
+        separator.setBounds (before->getRight() + 5, fun1.getY(), 2, modSeparatorLength);
 
         for (auto* fun : { pairs[i].first, pairs[i].second })
             if (fun != nullptr)

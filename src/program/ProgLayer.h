@@ -19,6 +19,9 @@ public:
     ProgLayer (int layerIndex, juce::ValueTree* programTree);
     ~ProgLayer() override;
 
+    // The layer's image; the "Layer" page then shows what the received values call for.
+    void parseMyObject (const ImageView& image, int& pos) override;
+
     void resized() override;
     void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
 

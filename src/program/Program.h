@@ -130,8 +130,7 @@ private:
     void showVersion (int value);
     void passGlobalFlagOn (int value);
     void requestSongName (int value);
-    void showPadsControl (int value);
-    void showPadsChannel (int value);
+    void showPadsGroup (int value);
     void refillSubcategories (int value);
     void switchKb3Mode (int value);
     void showMonoGroup (int value);
@@ -142,6 +141,7 @@ private:
     void showNextLayer (int value);
     void renameDestinations (int value);
     void showMonoControls();
+    void showPadsControls();
     void requestName (int type, const juce::Identifier& numberKey, int number);
     void passDrumRemapOn (int value);
     void passExclusiveZoneOn (int value);

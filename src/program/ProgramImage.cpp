@@ -153,6 +153,7 @@ void Program::parseImage (const ImageView& image, int& pos)
 
     parameterTree.setProperty (ProgramBlockKeys::programparse, 2, nullptr);
     renameFromHeldChains();
+    showPadsControls();
 }
 
 // The layer count drives the whole parse, so it is read first, from where the Prog block

@@ -72,8 +72,8 @@ const std::vector<Program::ListenerRow>& Program::listenerRows()
         { &K::programversmin, whole, none, noParameter, Sent::value, &Program::showVersion },
         { &K::globalflag, whole, prog, 2, Sent::value, &Program::passGlobalFlagOn },
         { &K::songid, int16, common, 2, Sent::value, &Program::requestSongName },
-        { &K::pad16control, whole, padsBlock, 0x20, Sent::switchesAsMinusOne, &Program::showPadsControl },
-        { &K::pad16channel, whole, padsBlock, 0x22, Sent::minusOne, &Program::showPadsChannel },
+        { &K::pad16control, whole, padsBlock, 0x20, Sent::switchesAsMinusOne, &Program::showPadsGroup },
+        { &K::pad16channel, whole, padsBlock, 0x22, Sent::minusOne, &Program::showPadsGroup },
         { &K::pad16program, whole, padsBlock, 0x21, Sent::value, nullptr },
         { &K::category, int16, none, noParameter, Sent::value, &Program::refillSubcategories },
         { &K::subcategory, int16, common, 1, Sent::plusOne, nullptr },
@@ -197,17 +197,10 @@ void Program::showVersion (int)
 
     const auto newFormat = isNewFormat();
     page->setGroupVisible (PageGroup::common2, newFormat && ! inKb3Mode);
-    page->setGroupVisible (PageGroup::pads, newFormat);
+    showPadsControls();
 
     if (newFormat)
-    {
         extendTwoBlockDspLists();
-    }
-    else
-    {
-        page->setGroupVisible (PageGroup::padsChannel, false);
-        page->setGroupVisible (PageGroup::padsProgram, false);
-    }
 }
 
 void Program::passGlobalFlagOn (int value)
@@ -268,15 +261,23 @@ void Program::requestTuningMapName (int value)
     requestName (ObjectType::TuningMap, ProgramKeys::tuningmap, value);
 }
 
-void Program::showPadsControl (int value)
+void Program::showPadsGroup (int)
 {
-    page->setGroupVisible (PageGroup::padsChannel, value == 2);
-    page->setGroupVisible (PageGroup::padsProgram, value == 2);
+    showPadsControls();
 }
 
-void Program::showPadsChannel (int value)
+/* From the values alone, whatever was shown before: a received value that equals the stored
+   one changes nothing in the tree, so no row runs for it. */
+void Program::showPadsControls()
 {
-    page->setGroupVisible (PageGroup::padsProgram, value != 0);
+    constexpr int playsNotes = 2;     // "Notes/Chords"
+    constexpr int currentChannel = 0; // "Current"
+
+    const auto newFormat = isNewFormat();
+    const auto notes = newFormat && storedInt (tree->getProperty (ProgramKeys::pad16control)) == playsNotes;
+    page->setGroupVisible (PageGroup::pads, newFormat);
+    page->setGroupVisible (PageGroup::padsChannel, notes);
+    page->setGroupVisible (PageGroup::padsProgram, notes && storedInt (tree->getProperty (ProgramKeys::pad16channel)) != currentChannel);
 }
 
 void Program::refillSubcategories (int value)

@@ -97,6 +97,26 @@ inline void typeInto (juce::Slider& slider, const juce::String& text)
     box->setText (text, juce::sendNotificationSync);
 }
 
+/** The text a label is drawn with, laid out as the controls' looks and the framework's lay it
+    out: a text that does not fit ends in dots in place of its last characters. */
+inline juce::String drawnText (juce::Label& label)
+{
+    auto& look = label.getLookAndFeel();
+    const auto font = look.getLabelFont (label);
+    const auto area = look.getLabelBorderSize (label).subtractedFrom (label.getLocalBounds()).toFloat();
+    const auto lines = juce::jmax (1, (int) (area.getHeight() / font.getHeight()));
+
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (font, label.getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(), label.getJustificationType(), lines, label.getMinimumHorizontalScale());
+
+    juce::String text;
+
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+        text << juce::String::charToString (glyphs.getGlyph (i).getCharacter());
+
+    return text;
+}
+
 inline juce::Image render (juce::Component& component)
 {
     juce::Image image (juce::Image::ARGB, component.getWidth(), component.getHeight(), true);

@@ -48,6 +48,65 @@ TEST (KLabeledDial, LayoutFollowsTheDialsStyle)
     }
 }
 
+/* The framework squeezes a label's text to 0.7 of its width at most and cuts what is still too
+   wide; a dial's caption and value are squeezed further, so that they are drawn whole. */
+TEST (KLabeledDial, ItsTextsAreDrawnWholeAndThoseThatFitAsTheFrameworkDrawsThem)
+{
+    struct Case
+    {
+        const char* text;
+        bool fitsTheFrameworksSqueeze;
+    };
+
+    const Case captions[] { { "LowHarm", true }, { "Retrig Threshold", true }, { "Upper TW Keymap", false } };
+    const Case values[] { { "5", true }, { "Drawbar 9", false } };
+
+    const auto expectDrawnWhole = [] (juce::Label& label, const Case& c)
+    {
+        EXPECT_EQ (drawnText (label), c.text);
+        const auto image = render (label);
+
+        label.setMinimumHorizontalScale (0.0f); // the framework's own limit
+        EXPECT_EQ (drawnText (label) == c.text, c.fitsTheFrameworksSqueeze) << c.text;
+
+        if (c.fitsTheFrameworksSqueeze)
+        {
+            const auto framework = render (label);
+            int inked = 0;
+
+            for (int y = 0; y < image.getHeight(); ++y)
+                for (int x = 0; x < image.getWidth(); ++x)
+                {
+                    ASSERT_EQ (pixel (image, x, y), pixel (framework, x, y)) << c.text << " at " << x << ", " << y;
+                    inked += image.getPixelAt (x, y).getAlpha() > 0 ? 1 : 0;
+                }
+
+            EXPECT_GT (inked, 0) << c.text;
+        }
+    };
+
+    juce::ValueTree tree ("block");
+
+    for (const auto& c : captions)
+    {
+        KLabeledDial dial (0, 2, "param", c.text, &tree, 4);
+        ASSERT_EQ (dial.getCaption().getBounds(), juce::Rectangle<int> (0, 0, 75, 20));
+        ASSERT_EQ (dial.getCaption().getFont().getHeight(), 12.0f);
+        expectDrawnWhole (dial.getCaption(), c);
+    }
+
+    for (const auto& c : values)
+    {
+        const std::vector<juce::String> table { "0", c.text };
+        KLabeledDial dial (0, 1, "param", "Value", &tree, &table, "", 0, 4);
+        dial.getDial().setValue (1.0, juce::dontSendNotification);
+        auto* box = textBoxOf (dial.getDial());
+        ASSERT_NE (box, nullptr);
+        ASSERT_EQ (box->getText(), c.text);
+        expectDrawnWhole (*box, c);
+    }
+}
+
 TEST (LabelLine, RuleRunsTo20PixelsShortOfTheParentsEdge)
 {
     juce::Component parent;

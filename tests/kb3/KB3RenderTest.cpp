@@ -194,3 +194,27 @@ TEST_F (KB3RenderTest, TheModulationPageDrawsBothVariantsInOnePlace)
         EXPECT_GT (pixelsOf (image, layer.getLfo (1).getBounds(), pointerYellow), 0) << programLevel;
     }
 }
+
+// The framework cuts these at their dials' sizes; drawn whole, they read as they are.
+TEST_F (KB3RenderTest, TheOrgansLongerDialTextsAreDrawnWhole)
+{
+    auto& epk = kb3.getEpkPage().getControls();
+
+    for (const auto* key : { &KB3Keys::percbarl, &KB3Keys::percbarh, &KB3Keys::percbart })
+    {
+        auto& dial = *epk.dial (*key);
+        auto* box = textBoxOf (dial.getDial());
+        ASSERT_NE (box, nullptr);
+
+        for (int value = 1; value <= 9; ++value)
+        {
+            dial.getDial().setValue (value, juce::dontSendNotification);
+            ASSERT_EQ (box->getText(), "Drawbar " + juce::String (value));
+            EXPECT_EQ (drawnText (*box), box->getText()) << key->toString();
+        }
+    }
+
+    auto& keymap = kb3.getOrganLayer().getControls().dial (LayerKeys::keymap1)->getCaption();
+    ASSERT_EQ (keymap.getText(), "Upper TW Keymap");
+    EXPECT_EQ (drawnText (keymap), "Upper TW Keymap");
+}

@@ -120,6 +120,48 @@ TEST_F (ProgramStateTest, ThePadsShowInTheNewFormatAsTheirControlSays)
     EXPECT_FALSE (titleShown ("Pads") || shown (K::pad16control) || titleShown ("Common 2"));
 }
 
+// A value equal to the one stored before changes nothing in the tree, so each Program is shown
+// after others that leave the stored values as it has them.
+TEST_F (ProgramStateTest, ThePadsShowWhatTheReceivedProgramCallsForWhateverCameBefore)
+{
+    constexpr juce::int64 currentChannel = 0xFFFFFFFF;
+    constexpr juce::int64 switches = 0xFFFFFFFF;
+
+    struct Received
+    {
+        const char* what;
+        int minorVersion;
+        juce::int64 control, channel; // as the image holds them
+        bool pads, padsChannel, padsProgram;
+    };
+
+    const Received programs[] {
+        { "notes on channel 5", 6, 2, 4, true, true, true },
+        { "an old Program", 5, 2, 4, false, false, false },
+        { "the first again", 6, 2, 4, true, true, true },
+        { "notes on the current channel", 6, 2, currentChannel, true, true, false },
+        { "the arpeggiator", 6, 0, currentChannel, true, false, false },
+        { "the arpeggiator, channel 5", 6, 0, 4, true, false, false },
+        { "notes, channel 5", 6, 2, 4, true, true, true },
+        { "an old Program after notes", 5, 2, 4, false, false, false },
+        { "switches", 6, switches, 4, true, false, false },
+    };
+
+    for (const auto& p : programs)
+    {
+        WholeProgram image;
+        image.versionMinor = p.minorVersion;
+        image.pad16 = { { "pad16control", p.control }, { "pad16channel", p.channel } };
+        receive (image);
+        settle();
+
+        EXPECT_EQ (titleShown ("Pads"), p.pads) << p.what;
+        EXPECT_EQ (shown (K::pad16control), p.pads) << p.what;
+        EXPECT_EQ (shown (K::pad16channel), p.padsChannel) << p.what;
+        EXPECT_EQ (shown (K::pad16program), p.padsProgram) << p.what;
+    }
+}
+
 TEST_F (ProgramStateTest, TheLayerCountEnablesItsButtonsAndNumbersTheLayersFx)
 {
     set (K::numlayers, 5);
