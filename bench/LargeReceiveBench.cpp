@@ -96,7 +96,7 @@ void receiveProgramLoad (benchmark::State& state, const SysExBytes& load)
 
 void receivingALongNameRecord (benchmark::State& state)
 {
-    receiveProgramLoad (state, LargeReceives::programLoad (LargeReceives::longNameRecord().bytes()));
+    receiveProgramLoad (state, LargeReceives::programLoad (LargeReceives::longNameRecord (state.range (0) != 0).bytes()));
 }
 
 void receivingLongSequencerRows (benchmark::State& state)
@@ -176,11 +176,11 @@ void receivingAnOversizedChainsParameters (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (receivingALongNameRecord)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingLongSequencerRows)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingAnOversizedChainsValues)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingAnOversizedChainsParameters)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingAnOversizedVpsList)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingAnOversizedSequencerRow)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingAnOversizedInfoList)->Unit (benchmark::kMillisecond)->Iterations (1);
-BENCHMARK (receivingAnOversizedCcSequencer)->Unit (benchmark::kMillisecond)->Iterations (1);
+BENCHMARK (receivingALongNameRecord)->ArgName ("allName")->Arg (0)->Arg (1)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingLongSequencerRows)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingAnOversizedChainsValues)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingAnOversizedChainsParameters)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingAnOversizedVpsList)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingAnOversizedSequencerRow)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingAnOversizedInfoList)->Unit (benchmark::kMillisecond)->Iterations (5);
+BENCHMARK (receivingAnOversizedCcSequencer)->Unit (benchmark::kMillisecond)->Iterations (5);

@@ -40,7 +40,7 @@ protected:
 
 TEST_F (LargeReceiveTest, ALongListComesBackAsItCame)
 {
-    for (const auto& image : { LargeReceives::longNameRecord().bytes(), LargeReceives::longSequencerRows().bytes() })
+    for (const auto& image : { LargeReceives::longNameRecord().bytes(), LargeReceives::longNameRecord (true).bytes(), LargeReceives::longSequencerRows().bytes() })
     {
         SCOPED_TRACE (image.size());
         EXPECT_EQ (receivedAndEmitted (LargeReceives::programLoad (image)), image);

@@ -58,13 +58,14 @@ std::size_t dataBytesOfLoad (std::size_t messageLength)
     return 7 * (numPacked / 8) + (numPacked % 8 == 0 ? 0 : numPacked % 8 - 1);
 }
 
-WholeProgram longNameRecord()
+WholeProgram longNameRecord (bool allName)
 {
     WholeProgram p;
     constexpr int destination = 21;
+    constexpr std::size_t recordLength = 32000;
     const std::string name = "Filter Cutoff";
-    const auto leftover = steps (32000 - name.size() - 1, 3);
-    p.parameters.items = { { destination, 64, ProgramImages::nameRecord (name, leftover), {} } };
+    const auto record = allName ? steps (recordLength, 9) : ProgramImages::nameRecord (name, steps (recordLength - name.size() - 1, 3));
+    p.parameters.items = { { destination, 64, record, {} } };
     p.parameters.vpsItems = { { 1, destination, 10, 74 } };
     return p;
 }

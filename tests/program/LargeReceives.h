@@ -19,8 +19,9 @@ SysExBytes programLoad (const std::vector<juce::uint8>& image);
 // How many data bytes a Load of messageLength bytes, F0 and F7 counted, carries.
 std::size_t dataBytesOfLoad (std::size_t messageLength);
 
-// A Program whose one parameter-info item has a name record of 32,000 bytes, named by a row.
-WholeProgram longNameRecord();
+// A Program whose one parameter-info item, which a row shows, has a name record of 32,000
+// bytes: a short name and the bytes after its zero, or all of it name.
+WholeProgram longNameRecord (bool allName = false);
 
 // A Program of about 15.7 KB, most of it the steps of its four sequencer rows.
 WholeProgram longSequencerRows();
