@@ -55,11 +55,14 @@ std::size_t emittedSize (Program& program)
     return out.size();
 }
 
+// Each receive has the target, so the slowest is set against it: the first in the process,
+// which makes the keys that later ones find made.
 void report (benchmark::State& state, const StopWatch& watch, const SysExBytes& load, std::size_t emitted)
 {
     state.counters["load_bytes"] = static_cast<double> (load.size() + 2);
     state.counters["emitted_bytes"] = static_cast<double> (emitted);
-    reportAgainstTarget (state, "ms", watch.secondsPerIteration (state) * 1000.0, targetMs);
+    state.counters["mean_ms"] = watch.secondsPerIteration (state) * 1000.0;
+    reportAgainstTarget (state, "ms", watch.longestSeconds() * 1000.0, targetMs);
 }
 
 // A Program Load received into a new editor, shown and emitted.
