@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace juce
@@ -24,16 +25,25 @@ class StopWatch
 {
 public:
     void start() { begun = std::chrono::steady_clock::now(); }
-    void stop() { total += std::chrono::steady_clock::now() - begun; }
+
+    void stop()
+    {
+        const auto lap = std::chrono::steady_clock::now() - begun;
+        total += lap;
+        longest = std::max (longest, lap);
+    }
 
     double secondsPerIteration (const benchmark::State& state) const
     {
         return std::chrono::duration<double> (total).count() / static_cast<double> (state.iterations());
     }
 
+    // The slowest iteration: the first, for work that makes what later ones find made.
+    double longestSeconds() const { return std::chrono::duration<double> (longest).count(); }
+
 private:
     std::chrono::steady_clock::time_point begun;
-    std::chrono::steady_clock::duration total {};
+    std::chrono::steady_clock::duration total {}, longest {};
 };
 
 // Prints a figure beside its target: the counter and the target as counters of their own.

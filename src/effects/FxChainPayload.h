@@ -10,8 +10,8 @@
 
     Sets the tree's "received" to 0 first and to 1 when done, and advances pos past what it
     read. The payload is outside input: nothing beyond its end is read, whatever its counts
-    say. Where it ends early, what was read stays, and each count whose entries it cut holds
-    the number of entries that were read (so no entry left by an earlier chain counts as
-    one of this chain's).
+    say. Where it ends early, what was read stays, each count holds the number of entries
+    that were read (0 for a list it did not reach), and nothing of the chain the slot held
+    before stays: a payload shorter than its header reads as an empty chain.
 */
 void parseFxChainPayload (const ImageView& payload, int& pos, juce::ValueTree& tree);

@@ -38,8 +38,9 @@ inline const char* nameOf (const juce::Identifier& key) noexcept
 }
 } // namespace FxKeys
 
-/* Keys the received FX chain leaves in its slot's own tree. The indexed ones are a stem
-   followed by the index in decimal ("paramname3"). */
+/* Keys the received FX chain leaves in its slot's own tree. Each field of a list's entries
+   ("paramid", "paramname") is one array, entry j at index j; "values" holds one array of
+   values per block. */
 namespace FxChainKeys
 {
 inline constexpr const char* versmaj = "versmaj";
@@ -62,10 +63,4 @@ inline constexpr const char* paramid = "paramid";
 inline constexpr const char* paramval = "paramval";
 inline constexpr const char* paramnamelen = "paramnamelen";
 inline constexpr const char* paramname = "paramname";
-
-// The key of stem + index.
-inline juce::Identifier indexed (const char* stem, int index)
-{
-    return juce::Identifier (juce::String (stem) + juce::String (index));
-}
 } // namespace FxChainKeys

@@ -2,22 +2,22 @@
 
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
-#include "layer/IndexedKeys.h"
+#include "protocol/ListValues.h"
 
 #include <deque>
 
 namespace
 {
-// The keys of one sequencer row that the code reads beyond its layout.
+// The keys of one sequencer row that the code reads beyond its layout; its steps, up to
+// 65,535 of them, are kept as one run of bytes.
 struct RowKeys
 {
     explicit RowKeys (const juce::String& name)
-        : unkmaj (name + "arprowunkmaj"), numSteps (name + "arpwownsteps"), steps ((name + "arprowvalue").toRawUTF8())
+        : unkmaj (name + "arprowunkmaj"), numSteps (name + "arpwownsteps"), steps (name + "arprowvalue")
     {
     }
 
-    const juce::Identifier unkmaj, numSteps;
-    const IndexedKeys steps;
+    const juce::Identifier unkmaj, numSteps, steps;
 };
 
 const RowKeys& rowKeys (int row)
@@ -122,9 +122,7 @@ void Arp::parseSeqRow (const ImageView& image, int& pos, int row)
     if (numSteps != count)
         tree->setProperty (keys.numSteps, numSteps, nullptr);
 
-    for (int step = 0; step < numSteps; ++step)
-        tree->setProperty (keys.steps[step], static_cast<int> (image.byteAt (pos + step)), nullptr);
-
+    ListValues::storeBytes (*tree, keys.steps, image, pos, numSteps);
     pos += numSteps;
 }
 
@@ -138,6 +136,5 @@ void Arp::emitSeqRow (std::vector<juce::uint8>& out, int row)
     if (numSteps == 0 || ! rowCarriesSteps (row))
         return;
 
-    for (int step = 0; step < numSteps; ++step)
-        out.push_back (static_cast<juce::uint8> (intProperty (*tree, keys.steps[step])));
+    ListValues::emitBytes (out, tree->getProperty (keys.steps), numSteps);
 }

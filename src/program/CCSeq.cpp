@@ -2,22 +2,24 @@
 
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
-#include "layer/IndexedKeys.h"
+#include "protocol/ListValues.h"
 
-#include <deque>
+#include <vector>
 
 namespace
 {
 constexpr int stepSize = 4;
 
-const IndexedKeys& stepKeys (int row)
+// A row's steps, as many as the count says (millions, in a damaged image), kept as their
+// bytes in one run under "ccrowstep" and the row's index.
+const juce::Identifier& stepsKey (int row)
 {
     static const auto keys = []
     {
-        std::deque<IndexedKeys> made;
+        std::vector<juce::Identifier> made;
 
         for (int r = 0; r < ProgramLayouts::numCcSeqRows; ++r)
-            made.emplace_back (("ccrowstep" + juce::String (r) + "step").toRawUTF8());
+            made.emplace_back ("ccrowstep" + juce::String (r));
 
         return made;
     }();
@@ -61,22 +63,14 @@ int CCSeq::parseCcRow (const ImageView& image, int pos, int row)
 {
     ProgramLayouts::ccSeqRow (row).parse (image, pos, getTrees());
 
-    const auto count = numSteps();
-    const auto& keys = stepKeys (row);
-
-    for (int step = 0; step < count; ++step)
-        tree->setProperty (keys[step], static_cast<int> (readInt32 (image, pos + step * stepSize)), nullptr);
-
-    return pos + count * stepSize;
+    const auto numBytes = numSteps() * stepSize;
+    ListValues::storeBytes (*tree, stepsKey (row), image, pos, numBytes);
+    return pos + numBytes;
 }
 
 void CCSeq::emitCcRow (std::vector<juce::uint8>& out, int row)
 {
     ProgramLayouts::ccSeqRow (row).emit (out, getTrees());
 
-    const auto count = numSteps();
-    const auto& keys = stepKeys (row);
-
-    for (int step = 0; step < count; ++step)
-        pushInt32 (out, storedInt (tree->getProperty (keys[step])));
+    ListValues::emitBytes (out, tree->getProperty (stepsKey (row)), numSteps() * stepSize);
 }

@@ -1,5 +1,6 @@
 #include "Parameters.h"
 
+#include "ParameterInfoList.h"
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
 #include "constants/LabelLists.h"
@@ -8,9 +9,10 @@
 #include "effects/FxKeys.h"
 #include "layer/IndexedKeys.h"
 #include "layer/ModSourceUpdate.h"
+#include "protocol/ListValues.h"
 
-#include <deque>
 #include <limits>
+#include <unordered_map>
 
 namespace
 {
@@ -18,41 +20,29 @@ namespace
 constexpr int descriptionDestination = 128;
 
 constexpr int maxRowNameLength = 16;
-constexpr int itemHeadSize = 8;
 constexpr int vpsItemSize = 4;
 
-struct ItemKeys
+// The keys of the rows' VPS items: the window shows the first numRows of them.
+struct RowKeys
 {
-    IndexedKeys pdestination { "pdestination" };
-    IndexedKeys pinnamlen { "pinnamlen" };
-    IndexedKeys pname { "pname" };
     IndexedKeys vtype { "vtype" };
     IndexedKeys vdestination { "vdestination" };
     IndexedKeys vvalue { "vvalue" };
     IndexedKeys vcontrol { "vcontrol" };
-    IndexedKeys paramid { FxChainKeys::paramid };
-    IndexedKeys paramname { FxChainKeys::paramname };
-
-    // "extra" + item + "pos" + byte: the bytes of a name record after its zero byte.
-    IndexedKeys& extra (int item)
-    {
-        while (static_cast<int> (extras.size()) <= item)
-            extras.emplace_back (("extra" + juce::String (static_cast<int> (extras.size())) + "pos").toRawUTF8());
-
-        return extras[static_cast<std::size_t> (item)];
-    }
-
-private:
-    std::deque<IndexedKeys> extras;
 };
 
-ItemKeys& keys()
+RowKeys& keys()
 {
-    static ItemKeys itemKeys;
-    return itemKeys;
+    static RowKeys rowKeys;
+    return rowKeys;
 }
 
+// The VPS items past the window's rows, which nothing shows, as their bytes.
+const juce::Identifier vpstailbytes { "vpstailbytes" };
+
 const juce::Identifier numparams (FxChainKeys::numparams);
+const juce::Identifier paramid (FxChainKeys::paramid);
+const juce::Identifier paramname (FxChainKeys::paramname);
 
 int intProperty (const juce::ValueTree& tree, const juce::Identifier& key)
 {
@@ -145,6 +135,7 @@ Parameters::Parameters()
         controls.adopt (std::move (slider), valueKey, valueSliders[index], -1, ReadAs::uint8);
 
         rowItems[index] = -1;
+        rowSources[index] = -1;
     }
 
     makeEditable (descriptionValue, true);
@@ -162,96 +153,49 @@ void Parameters::parseMyObject (const ImageView& image, int& pos)
 {
     const auto trees = getTrees();
     ProgramLayouts::parameterInfoVersion().parse (image, pos, trees);
-
-    // The counts are set to 0 first, so that their final write always rebuilds the rows;
-    // a list reads no more items than the image holds.
-    const int numItems = static_cast<juce::int16> (readInt16 (image, pos));
-    pos += 2;
-    tree->setProperty (ProgramBlockKeys::pnumitems, 0, nullptr);
-
-    int item = 0;
-
-    for (; item < numItems && image.covers (pos, itemHeadSize); ++item)
-        parseInfoItem (image, pos, item);
-
-    tree->setProperty (ProgramBlockKeys::pnumitems, numItems > 0 ? item : numItems, nullptr);
+    ParameterInfoList::parse (image, pos, *tree);
 
     ProgramLayouts::vpsVersion().parse (image, pos, trees);
+    parseVpsList (image, pos);
+}
 
-    const int numVpsItems = static_cast<juce::int16> (readInt16 (image, pos));
+// The rows' items under their keys, the rest as their bytes; the count is set to 0 first, so
+// that its final write always rebuilds the rows, and no more items are read than the image
+// holds.
+void Parameters::parseVpsList (const ImageView& image, int& pos)
+{
+    const int numItems = static_cast<juce::int16> (readInt16 (image, pos));
     pos += 2;
     tree->setProperty (ProgramBlockKeys::vnumitems, 0, nullptr);
 
-    const auto numRead = ProgramLayouts::entriesThatFit (numVpsItems, image, pos, vpsItemSize);
+    const auto numRead = ProgramLayouts::entriesThatFit (numItems, image, pos, vpsItemSize);
+    const auto numOnRows = juce::jmin (numRead, numRows);
 
-    for (int vpsItem = 0; vpsItem < numRead; ++vpsItem)
-        ProgramLayouts::vpsItem (vpsItem).parse (image, pos, trees);
+    for (int item = 0; item < numOnRows; ++item)
+        ProgramLayouts::vpsItem (item).parse (image, pos, getTrees());
+
+    const auto tailBytes = juce::jmax (0, numRead - numRows) * vpsItemSize;
+    ListValues::storeBytes (*tree, vpstailbytes, image, pos, tailBytes);
+    pos += tailBytes;
 
     tree->setProperty (ProgramBlockKeys::vnumitems, numRead, nullptr);
-}
-
-void Parameters::parseInfoItem (const ImageView& image, int& pos, int item)
-{
-    ProgramLayouts::parameterItem (item).parse (image, pos, getTrees());
-
-    // A negative length has no record; one past the image is cut to the bytes there.
-    const auto& lengthKey = keys().pinnamlen[item];
-    const auto length = intProperty (*tree, lengthKey);
-    const auto recordLength = juce::jmax (0, ProgramLayouts::entriesThatFit (length, image, pos, 1));
-
-    if (length > 0 && recordLength != length)
-        tree->setProperty (lengthKey, recordLength, nullptr);
-
-    const auto name = TextFields::read (image, pos, recordLength);
-    tree->setProperty (keys().pname[item], name, nullptr);
-
-    auto& extraKeys = keys().extra (item);
-
-    for (int j = name.length() + 1; j < recordLength; ++j)
-        tree->setProperty (extraKeys[j], static_cast<int> (image.byteAt (pos + j)), nullptr);
-
-    pos += recordLength;
 }
 
 void Parameters::emitMyObject (std::vector<juce::uint8>& out)
 {
     const auto trees = getTrees();
     ProgramLayouts::parameterInfoVersion().emit (out, trees);
-
-    const auto numItems = intProperty (*tree, ProgramBlockKeys::pnumitems);
-    pushInt16 (out, static_cast<juce::uint16> (numItems));
-
-    for (int item = 0; item < numItems; ++item)
-        emitInfoItem (out, item);
+    ParameterInfoList::emit (out, *tree);
 
     ProgramLayouts::vpsVersion().emit (out, trees);
 
     const auto numVpsItems = intProperty (*tree, ProgramBlockKeys::vnumitems);
     pushInt16 (out, static_cast<juce::uint16> (numVpsItems));
 
-    for (int vpsItem = 0; vpsItem < numVpsItems; ++vpsItem)
-        ProgramLayouts::vpsItem (vpsItem).emit (out, trees);
-}
+    for (int item = 0; item < juce::jmin (numVpsItems, numRows); ++item)
+        ProgramLayouts::vpsItem (item).emit (out, trees);
 
-void Parameters::emitInfoItem (std::vector<juce::uint8>& out, int item)
-{
-    ProgramLayouts::parameterItem (item).emit (out, getTrees());
-
-    // The record is as long as its length field says, whatever the name holds.
-    const auto recordLength = intProperty (*tree, keys().pinnamlen[item]);
-    const auto name = (*tree)[keys().pname[item]].toString();
-    const auto nameLength = juce::jlimit (0, juce::jmax (0, recordLength), name.length());
-
-    for (int i = 0; i < nameLength; ++i)
-        out.push_back (static_cast<juce::uint8> (name[i]));
-
-    if (nameLength < recordLength)
-        out.push_back (0);
-
-    auto& extraKeys = keys().extra (item);
-
-    for (int j = nameLength + 1; j < recordLength; ++j)
-        out.push_back (static_cast<juce::uint8> (intProperty (*tree, extraKeys[j])));
+    ListValues::emitBytes (out, (*tree)[vpstailbytes], juce::jmax (0, numVpsItems - numRows) * vpsItemSize);
 }
 
 //==============================================================================
@@ -273,7 +217,10 @@ void Parameters::rebuildRows()
         controllerCombos[index]->setVisible (false);
         valueSliders[index]->setVisible (false);
         rowItems[index] = -1;
+        rowSources[index] = -1;
     }
+
+    const auto itemFor = ParameterInfoList::lastItemsOfDestinations (*tree);
 
     for (int row = 0; row < numShownRows(); ++row)
     {
@@ -293,7 +240,7 @@ void Parameters::rebuildRows()
         const auto type = intProperty (*tree, keys().vtype[row]);
 
         if (type == 1)
-            showInfoNames (row, destination);
+            showInfoNames (row, destination, itemFor);
         else
             label.setText (typePrefix (type), juce::dontSendNotification);
 
@@ -304,54 +251,65 @@ void Parameters::rebuildRows()
     resized();
 }
 
-void Parameters::showInfoNames (int row, int destination)
+void Parameters::showInfoNames (int row, int destination, const std::unordered_map<int, int>& itemFor)
 {
-    // Every item is visited, so the last one that matches names the row.
-    const auto numItems = intProperty (*tree, ProgramBlockKeys::pnumitems);
-    auto& label = rowLabels[static_cast<std::size_t> (row)];
-
-    for (int item = 0; item < numItems; ++item)
+    if (const auto found = itemFor.find (destination); found != itemFor.end())
     {
-        const auto itemDestination = intProperty (*tree, keys().pdestination[item]);
-        const auto name = (*tree)[keys().pname[item]].toString();
+        rowLabels[static_cast<std::size_t> (row)].setText (ParameterInfoList::nameOf (*tree, found->second), juce::dontSendNotification);
+        rowItems[static_cast<std::size_t> (row)] = found->second;
+    }
 
-        if (itemDestination == destination)
-        {
-            label.setText (name, juce::dontSendNotification);
-            rowItems[static_cast<std::size_t> (row)] = item;
-        }
-        else if (itemDestination == descriptionDestination)
-        {
-            descriptionValue.setText (name, juce::dontSendNotification);
-            descriptionItem = item;
-        }
+    // The description row's own items name its label; every other row shows the
+    // description's item above the rows.
+    if (destination == descriptionDestination)
+        return;
+
+    if (const auto found = itemFor.find (descriptionDestination); found != itemFor.end())
+    {
+        descriptionValue.setText (ParameterInfoList::nameOf (*tree, found->second), juce::dontSendNotification);
+        descriptionItem = found->second;
     }
 }
 
-void Parameters::updateDestinationNames (juce::ValueTree& fxTree, int source)
+void Parameters::updateDestinationNames (const juce::ValueTree& fxTree, int source)
 {
+    // What the chain the source held before named goes with it.
+    for (int row = 0; row < numShownRows(); ++row)
+    {
+        if (rowSources[static_cast<std::size_t> (row)] == source)
+        {
+            rowLabels[static_cast<std::size_t> (row)].setText (typePrefix (intProperty (*tree, keys().vtype[row])), juce::dontSendNotification);
+            rowSources[static_cast<std::size_t> (row)] = -1;
+        }
+    }
+
     const auto paramCount = intProperty (fxTree, numparams);
 
     if (paramCount <= 0)
         return;
 
+    // The last parameter of a destination names its rows.
+    std::unordered_map<int, int> parameterFor;
+    const auto& ids = fxTree[paramid];
+
+    for (int j = 0; j < paramCount; ++j)
+        parameterFor[ListValues::intAt (ids, j)] = j;
+
+    const auto& names = fxTree[paramname];
+
     for (int row = 0; row < numShownRows(); ++row)
     {
         const auto type = intProperty (*tree, keys().vtype[row]);
 
-        if (isNamedBy (type, source))
-            destinationNameFor (fxTree, typePrefix (type), paramCount, row);
+        if (! isNamedBy (type, source))
+            continue;
+
+        if (const auto found = parameterFor.find (intProperty (*tree, keys().vdestination[row])); found != parameterFor.end())
+        {
+            rowLabels[static_cast<std::size_t> (row)].setText (typePrefix (type) + ListValues::textAt (names, found->second), juce::dontSendNotification);
+            rowSources[static_cast<std::size_t> (row)] = source;
+        }
     }
-}
-
-void Parameters::destinationNameFor (juce::ValueTree& fxTree, const juce::String& prefix, int paramCount, int row)
-{
-    const auto destination = intProperty (*tree, keys().vdestination[row]);
-    auto& label = rowLabels[static_cast<std::size_t> (row)];
-
-    for (int j = 0; j < paramCount; ++j)
-        if (intProperty (fxTree, keys().paramid[j]) == destination)
-            label.setText (prefix + fxTree[keys().paramname[j]].toString(), juce::dontSendNotification);
 }
 
 //==============================================================================
@@ -369,22 +327,10 @@ void Parameters::applyEditedDescription()
         storeEditedName (descriptionValue, descriptionItem, std::numeric_limits<int>::max());
 }
 
-int Parameters::nameRoom (int item) const
-{
-    // A record without a zero byte is all name; otherwise the zero takes one byte.
-    const auto recordLength = intProperty (*tree, keys().pinnamlen[item]);
-    const auto nameLength = (*tree)[keys().pname[item]].toString().length();
-
-    if (recordLength <= 0)
-        return 0;
-
-    return nameLength >= recordLength ? recordLength : recordLength - 1;
-}
-
 void Parameters::storeEditedName (juce::Label& label, int item, int maxCharacters)
 {
-    const auto name = label.getText().substring (0, juce::jmin (maxCharacters, nameRoom (item)));
-    tree->setProperty (keys().pname[item], name, nullptr);
+    const auto name = label.getText().substring (0, juce::jmin (maxCharacters, ParameterInfoList::nameRoom (*tree, item)));
+    ParameterInfoList::setName (*tree, item, name);
 
     // Every place that shows this item's name shows the edit.
     label.setText (name, juce::dontSendNotification);

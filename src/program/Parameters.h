@@ -3,6 +3,7 @@
 #include "controls/TableBlock.h"
 
 #include <array>
+#include <unordered_map>
 
 /** The Program's two parameter lists, the parameter-info items (destination, value, name)
     and the VPS items (type, destination, value, MIDI controller), and the content of its
@@ -25,8 +26,9 @@ public:
     void emitMyObject (std::vector<juce::uint8>& out) override;
 
     /** Names the FX destinations of the rows from one received FX chain: source 1 to 32 is
-        the FX of layer source - 1, 33 to 35 the program FX slots 0 to 2. */
-    void updateDestinationNames (juce::ValueTree& fxTree, int source);
+        the FX of layer source - 1, 33 to 35 the program FX slots 0 to 2. The rows that the
+        source's chain before it named start again from their prefixes. */
+    void updateDestinationNames (const juce::ValueTree& fxTree, int source);
 
     juce::Label& getDescriptionLabel() noexcept { return descriptionValue; }
     juce::Label& getRowLabel (int row) { return rowLabels[static_cast<std::size_t> (row)]; }
@@ -37,18 +39,15 @@ public:
     void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
 
 private:
-    void parseInfoItem (const ImageView& image, int& pos, int item);
-    void emitInfoItem (std::vector<juce::uint8>& out, int item);
+    void parseVpsList (const ImageView& image, int& pos);
 
     int numShownRows() const;
     void rebuildRows();
-    void showInfoNames (int row, int destination);
-    void destinationNameFor (juce::ValueTree& fxTree, const juce::String& prefix, int paramCount, int row);
+    void showInfoNames (int row, int destination, const std::unordered_map<int, int>& itemFor);
 
     void applyEditedParamName (int row);
     void applyEditedDescription();
     void storeEditedName (juce::Label& label, int item, int maxCharacters);
-    int nameRoom (int item) const;
 
     juce::Label descriptionCaption;
     juce::Label descriptionValue;
@@ -59,6 +58,9 @@ private:
     // The parameter-info item whose name a row, and the description, shows; -1 for none.
     std::array<int, numRows> rowItems {};
     int descriptionItem = -1;
+
+    // The FX source whose chain names a row's parameter; -1 for none.
+    std::array<int, numRows> rowSources {};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Parameters)
 };

@@ -343,12 +343,6 @@ const BlockLayout& parameterInfoVersion()
     return layout;
 }
 
-const BlockLayout& parameterItem (int item)
-{
-    static IndexedLayouts items ({ plain (s32, "pdestination"), plain (s16, "pvalue"), plain (s16, "pinnamlen") });
-    return items[item];
-}
-
 const BlockLayout& vpsVersion()
 {
     static const BlockLayout layout { plain (u8, "vpsversmaj"), plain (u8, "vpsversmin") };

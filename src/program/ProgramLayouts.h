@@ -46,10 +46,10 @@ const BlockLayout& ccSeqRow (int row);
 
 constexpr int numCcSeqRows = 4;
 
-// The parameter list: the version of each of its two lists, and one item of each, the
-// parameter-info item without its name record.
+// The parameter list: the version of each of its two lists, and one VPS item of a row the
+// window shows (the block keeps the items past the rows, and the parameter-info items, as
+// lists of their own).
 const BlockLayout& parameterInfoVersion();
-const BlockLayout& parameterItem (int item);
 const BlockLayout& vpsVersion();
 const BlockLayout& vpsItem (int item);
 

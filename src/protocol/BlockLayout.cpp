@@ -435,7 +435,9 @@ namespace TextFields
 {
 juce::String read (const ImageView& image, int pos, int length)
 {
-    juce::String text;
+    // Made at once from all its characters: a text grown by the character is copied whole
+    // at every step, which a field of thousands of bytes makes slow.
+    std::vector<juce::juce_wchar> characters;
 
     for (int i = 0; i < length; ++i)
     {
@@ -444,10 +446,11 @@ juce::String read (const ImageView& image, int pos, int length)
         if (byte == 0)
             break;
 
-        text += juce::String::charToString (static_cast<juce::juce_wchar> (byte));
+        characters.push_back (static_cast<juce::juce_wchar> (byte));
     }
 
-    return text;
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
 }
 
 void parse (const ImageView& image, int pos, int length, juce::ValueTree& tree, const juce::Identifier& textKey, const juce::Identifier& bytesKey)
@@ -498,7 +501,11 @@ void emit (std::vector<juce::uint8>& out, int length, int shownLength, const juc
         }
     }
 
+    // Walked from its start once: a text finds a character by its index from its start.
+    const auto numShown = juce::jmin (shownLength, text.length());
+    auto character = text.getCharPointer();
+
     for (int i = 0; i < length; ++i)
-        out.push_back (i < juce::jmin (shownLength, text.length()) ? static_cast<juce::uint8> (text[i]) : juce::uint8 (0));
+        out.push_back (i < numShown ? static_cast<juce::uint8> (character.getAndAdvance()) : juce::uint8 (0));
 }
 } // namespace TextFields

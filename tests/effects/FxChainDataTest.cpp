@@ -1,6 +1,8 @@
 #include "FxTestSupport.h"
 
 #include "effects/FxChainData.h"
+#include "protocol/BlockLayout.h"
+#include "protocol/ListValues.h"
 
 #include <map>
 
@@ -18,14 +20,34 @@ Properties propertiesOf (const juce::ValueTree& tree)
     return properties;
 }
 
+std::string describe (const juce::var& value)
+{
+    if (const auto* entries = value.getArray())
+    {
+        std::string text = "[";
+
+        for (const auto& entry : *entries)
+            text += (text.size() > 1 ? "," : "") + describe (entry);
+
+        return text + "]";
+    }
+
+    return value.toString().toStdString() + (value.isString() ? "(text)" : "");
+}
+
 std::string describe (const Properties& properties)
 {
     std::string text;
 
     for (const auto& [key, value] : properties)
-        text += key.toStdString() + "=" + value.toString().toStdString() + (value.isString() ? "(text) " : " ");
+        text += key.toStdString() + "=" + describe (value) + " ";
 
     return text;
+}
+
+juce::var list (std::initializer_list<juce::var> entries)
+{
+    return juce::Array<juce::var> (entries);
 }
 
 // One algorithm, two blocks whose value indices overlap, two parameters.
@@ -76,43 +98,29 @@ TEST_F (FxChainDataTest, ReadsEveryPartOfAChainIntoTheSlotsTree)
 
     const auto parsed = parseChain (built.get());
 
-    // Block 1 holds 3 values, so its indices start at 3 and overwrite block 0's last two.
+    // Each field of a list's entries is one list; each block's values are one entry of "values".
     const Properties expected {
         { "received", 1 },
         { "versmaj", 1 },
         { "versmin", 10 },
-        { "algid0", 7 },
-        { "npau0", 3 },
+        { "algid", list ({ 7 }) },
+        { "npau", list ({ 3 }) },
         { "numalgos", 1 },
         { "fxmods", 30 },
         { "numblocks", 2 },
-        { "presetid0", 100 },
-        { "tagmaj0", 1 },
-        { "tagmin0", 2 },
-        { "algoid0", 7 },
-        { "nvals0", 5 },
-        { "presetid1", -2 },
-        { "tagmaj1", 3 },
-        { "tagmin1", 4 },
-        { "algoid1", 8 },
-        { "nvals1", 3 },
-        { "values0", 1 },
-        { "values1", 2 },
-        { "values2", 3 },
-        { "values3", -6 },
-        { "values4", 7 },
-        { "values5", 8 },
+        { "presetid", list ({ 100, -2 }) },
+        { "tagmaj", list ({ 1, 3 }) },
+        { "tagmin", list ({ 2, 4 }) },
+        { "algoid", list ({ 7, 8 }) },
+        { "nvals", list ({ 5, 3 }) },
+        { "values", list ({ list ({ 1, 2, 3, 4, 5 }), list ({ -6, 7, 8 }) }) },
         { "pversmaj", 2 },
         { "pversmin", 5 },
         { "numparams", 2 },
-        { "paramid0", 256 },
-        { "paramval0", -5 },
-        { "paramnamelen0", 3 },
-        { "paramname0", "Mix" },
-        { "paramid1", -1 },
-        { "paramval1", 9 },
-        { "paramnamelen1", 4 },
-        { "paramname1", "Rate" },
+        { "paramid", list ({ 256, -1 }) },
+        { "paramval", list ({ -5, 9 }) },
+        { "paramnamelen", list ({ 3, 4 }) },
+        { "paramname", list ({ "Mix", "Rate" }) },
     };
 
     EXPECT_EQ (describe (propertiesOf (parsed.tree)), describe (expected));
@@ -146,15 +154,16 @@ TEST_F (FxChainDataTest, TheMinorVersionSetsHowManyModRecordsAreSkipped)
         EXPECT_EQ (parsed.tree[FxChainKeys::numalgos], juce::var (0));
         EXPECT_EQ (parsed.tree[FxChainKeys::fxmods], juce::var (c.fxMods));
         EXPECT_EQ (parsed.tree[FxChainKeys::numblocks], juce::var (1));
-        EXPECT_EQ (parsed.tree["values0"], juce::var (42));
-        EXPECT_EQ (parsed.tree["paramname0"], juce::var ("Gain"));
+        EXPECT_EQ (describe (parsed.tree[FxChainKeys::values]), "[[42]]");
+        EXPECT_EQ (ListValues::textAt (parsed.tree[FxChainKeys::paramname], 0), "Gain");
         EXPECT_EQ (parsed.pos, built.size());
     }
 }
 
 TEST_F (FxChainDataTest, APayloadCutShortKeepsWhatItHeldAndCountsOnlyThat)
 {
-    // -1: the key is not written.
+    // A count the payload did not reach is 0; -1: fxmods is not written, or the block has no
+    // value count.
     struct Case
     {
         const char* cutAt;
@@ -164,18 +173,18 @@ TEST_F (FxChainDataTest, APayloadCutShortKeepsWhatItHeldAndCountsOnlyThat)
     };
 
     const Case cases[] {
-        { "versmin", 0, -1, -1, -1, -1, -1, -1, nullptr },
-        { "algid0", 0, 0, -1, -1, -1, -1, -1, nullptr },
-        { "algid0", 3, 0, -1, -1, -1, -1, -1, nullptr },
-        { "listend", 0, 1, -1, -1, -1, -1, -1, nullptr },
-        { "fxmods", 0, 1, 30, -1, -1, -1, -1, nullptr },
-        { "numblocks", 1, 1, 30, -1, -1, -1, -1, nullptr },
-        { "block0", 0, 1, 30, 0, -1, -1, -1, nullptr },
-        { "values0", 0, 1, 30, 1, 0, -1, -1, nullptr },
-        { "values0", 5, 1, 30, 1, 2, -1, -1, nullptr },
-        { "block1", 7, 1, 30, 1, 5, -1, -1, nullptr },
-        { "values1", 2, 1, 30, 2, 5, 1, -1, nullptr },
-        { "pversmaj", 3, 1, 30, 2, 5, 3, -1, nullptr },
+        { "versmin", 0, 0, -1, 0, -1, -1, 0, nullptr },
+        { "algid0", 0, 0, -1, 0, -1, -1, 0, nullptr },
+        { "algid0", 3, 0, -1, 0, -1, -1, 0, nullptr },
+        { "listend", 0, 1, -1, 0, -1, -1, 0, nullptr },
+        { "fxmods", 0, 1, 30, 0, -1, -1, 0, nullptr },
+        { "numblocks", 1, 1, 30, 0, -1, -1, 0, nullptr },
+        { "block0", 0, 1, 30, 0, -1, -1, 0, nullptr },
+        { "values0", 0, 1, 30, 1, 0, -1, 0, nullptr },
+        { "values0", 5, 1, 30, 1, 2, -1, 0, nullptr },
+        { "block1", 7, 1, 30, 1, 5, -1, 0, nullptr },
+        { "values1", 2, 1, 30, 2, 5, 1, 0, nullptr },
+        { "pversmaj", 3, 1, 30, 2, 5, 3, 0, nullptr },
         { "param0", 0, 1, 30, 2, 5, 3, 0, nullptr },
         { "param1", 7, 1, 30, 2, 5, 3, 1, nullptr },
         { "name1", 2, 1, 30, 2, 5, 3, 2, "Ra" },
@@ -191,28 +200,98 @@ TEST_F (FxChainDataTest, APayloadCutShortKeepsWhatItHeldAndCountsOnlyThat)
         const auto parsed = parseChain (built.get(), size);
         const auto& t = parsed.tree;
 
-        const auto expectCount = [&t] (const char* key, int count)
+        const auto expectValueCount = [&t] (int block, int count)
         {
+            const auto& counts = t[FxChainKeys::nvals];
+
             if (count < 0)
-                EXPECT_FALSE (t.hasProperty (key)) << key;
+                EXPECT_LE (ListValues::sizeOf (counts), block);
             else
-                EXPECT_EQ (t[key], juce::var (count)) << key;
+                EXPECT_EQ (ListValues::intAt (counts, block), count) << block;
         };
 
         EXPECT_EQ (t[FxKeys::received], juce::var (1));
         EXPECT_EQ (t.hasProperty (FxChainKeys::versmaj), size >= 2);
-        expectCount (FxChainKeys::numalgos, c.numalgos);
-        expectCount (FxChainKeys::fxmods, c.fxmods);
-        expectCount (FxChainKeys::numblocks, c.numblocks);
-        expectCount ("nvals0", c.nvals0);
-        expectCount ("nvals1", c.nvals1);
-        expectCount (FxChainKeys::numparams, c.numparams);
+        EXPECT_EQ (t[FxChainKeys::numalgos], juce::var (c.numalgos));
+        EXPECT_EQ (t.hasProperty (FxChainKeys::fxmods), c.fxmods >= 0);
+        EXPECT_EQ (t[FxChainKeys::numblocks], juce::var (c.numblocks));
+        EXPECT_EQ (ListValues::sizeOf (t[FxChainKeys::values]), c.numblocks);
+        expectValueCount (0, c.nvals0);
+        expectValueCount (1, c.nvals1);
+        EXPECT_EQ (t[FxChainKeys::numparams], juce::var (c.numparams));
+        EXPECT_EQ (ListValues::sizeOf (t[FxChainKeys::paramname]), c.numparams);
 
-        if (c.name1 == nullptr)
-            EXPECT_FALSE (t.hasProperty ("paramname1"));
-        else
-            EXPECT_EQ (t["paramname1"], juce::var (c.name1));
+        if (c.fxmods >= 0)
+        {
+            EXPECT_EQ (t[FxChainKeys::fxmods], juce::var (c.fxmods));
+        }
+
+        if (c.name1 != nullptr)
+        {
+            EXPECT_EQ (ListValues::textAt (t[FxChainKeys::paramname], 1), c.name1);
+        }
     }
+}
+
+TEST_F (FxChainDataTest, APayloadShorterThanItsHeaderReadsAsAnEmptyChain)
+{
+    const auto full = twoBlockChain().bytes();
+
+    for (const auto size : { std::size_t (0), std::size_t (1) })
+    {
+        SCOPED_TRACE (size);
+        juce::ValueTree tree ("modeltype");
+        FxChainData data (&tree);
+        int pos = 0;
+        testing::internal::CaptureStdout();
+        data.parseMyObject (ImageView (full), pos);
+        pos = 0;
+        data.parseMyObject (ImageView (full.data(), size), pos);
+        testing::internal::GetCapturedStdout();
+
+        const Properties expected {
+            { "received", 1 },
+            { "numalgos", 0 },
+            { "numblocks", 0 },
+            { "numparams", 0 },
+            { "algid", list ({}) },
+            { "npau", list ({}) },
+            { "presetid", list ({}) },
+            { "tagmaj", list ({}) },
+            { "tagmin", list ({}) },
+            { "algoid", list ({}) },
+            { "nvals", list ({}) },
+            { "values", list ({}) },
+            { "paramid", list ({}) },
+            { "paramval", list ({}) },
+            { "paramnamelen", list ({}) },
+            { "paramname", list ({}) },
+        };
+
+        EXPECT_EQ (describe (propertiesOf (tree)), describe (expected));
+    }
+}
+
+TEST_F (FxChainDataTest, AChainCutInsideABlocksValuesKeepsThemWhereTheyCame)
+{
+    // After a whole chain, one cut after block 1's second value: block 1 holds the two values
+    // it sent, as its first two, and block 0's values stay its own.
+    const auto built = twoBlockChain().build();
+    juce::ValueTree tree ("modeltype");
+    FxChainData data (&tree);
+    testing::internal::CaptureStdout();
+
+    for (const auto size : { built.size(), built.offsetOf ("values1") + 4 })
+    {
+        int pos = 0;
+        data.parseMyObject (ImageView (built.get().data(), static_cast<std::size_t> (size)), pos);
+    }
+
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ (describe (tree[FxChainKeys::values]), "[[1,2,3,4,5],[-6,7]]");
+    EXPECT_EQ (describe (tree[FxChainKeys::nvals]), "[5,2]");
+    EXPECT_EQ (tree[FxChainKeys::numblocks], juce::var (2));
+    EXPECT_EQ (tree[FxChainKeys::numparams], juce::var (0));
 }
 
 TEST_F (FxChainDataTest, HugeCountsInAShortPayloadStopAtItsEnd)
@@ -223,6 +302,7 @@ TEST_F (FxChainDataTest, HugeCountsInAShortPayloadStopAtItsEnd)
         FxChain chain;
         const char* cutAt; // the payload ends there
         const char* countKey;
+        int block; // the block whose value count it is, or -1
         int counted;
     };
 
@@ -235,19 +315,19 @@ TEST_F (FxChainDataTest, HugeCountsInAShortPayloadStopAtItsEnd)
     auto longName = twoBlockChain();
     longName.parameters[1].nameLength = 32767;
 
-    for (const auto& c : { Case { "blocks", manyBlocks, "pversmaj", "numblocks", 2 },
-                           Case { "values", manyValues, "pversmaj", "nvals1", 3 },
-                           Case { "parameters", manyParams, "end", "numparams", 2 },
-                           Case { "name length", longName, "name1", "numparams", 2 } })
+    for (const auto& c : { Case { "blocks", manyBlocks, "pversmaj", "numblocks", -1, 2 },
+                           Case { "values", manyValues, "pversmaj", "nvals", 1, 3 },
+                           Case { "parameters", manyParams, "end", "numparams", -1, 2 },
+                           Case { "name length", longName, "name1", "numparams", -1, 2 } })
     {
         SCOPED_TRACE (c.name);
         const auto built = c.chain.build();
         const auto size = static_cast<std::size_t> (built.offsetOf (c.cutAt));
         const auto parsed = parseChain (built.get(), size);
 
-        EXPECT_EQ (parsed.tree[c.countKey], juce::var (c.counted));
+        const auto& counted = parsed.tree[c.countKey];
+        EXPECT_EQ (c.block < 0 ? storedInt (counted) : ListValues::intAt (counted, c.block), c.counted);
         EXPECT_EQ (parsed.tree[FxKeys::received], juce::var (1));
-        EXPECT_LT (parsed.tree.getNumProperties(), static_cast<int> (size) / 4);
     }
 }
 
@@ -274,10 +354,11 @@ TEST_F (FxChainDataTest, NamesEndAtTheirFirstZeroAndTheNextParameterFollowsTheir
         chain.parameters = { { 1, 0, c.bytes, c.length }, { 77, 5, "Next" } };
         const auto parsed = parseChain (chain.bytes());
 
-        EXPECT_EQ (parsed.tree["paramnamelen0"], juce::var (c.length));
-        EXPECT_EQ (parsed.tree["paramname0"], juce::var (c.stored));
-        EXPECT_EQ (parsed.tree["paramid1"], juce::var (77));
-        EXPECT_EQ (parsed.tree["paramname1"], juce::var ("Next"));
+        const auto& t = parsed.tree;
+        EXPECT_EQ (ListValues::intAt (t[FxChainKeys::paramnamelen], 0), c.length);
+        EXPECT_EQ (ListValues::textAt (t[FxChainKeys::paramname], 0), c.stored);
+        EXPECT_EQ (ListValues::intAt (t[FxChainKeys::paramid], 1), 77);
+        EXPECT_EQ (ListValues::textAt (t[FxChainKeys::paramname], 1), "Next");
         EXPECT_EQ (parsed.trace,
                    "FxChainData::parseMyObject version 110\n"
                    "FxChainData::parseMyObject namelen "

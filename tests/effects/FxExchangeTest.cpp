@@ -2,6 +2,7 @@
 
 #include "InstrumentModel.h"
 #include "protocol/Identification.h"
+#include "protocol/ListValues.h"
 #include "protocol/LiveEdit.h"
 #include "protocol/ObjectKeys.h"
 
@@ -129,9 +130,9 @@ TEST_F (FxExchange, AChainChangeFetchesTheChainsNameAndParameters)
 
         EXPECT_EQ (t[FxKeys::requested], juce::var (0));
         EXPECT_EQ (t[FxChainKeys::numparams], juce::var (c.numParams));
-        EXPECT_EQ (t["paramid1"], juce::var (0x1001));
-        EXPECT_EQ (t["paramname0"], juce::var ("Wet/Dry"));
-        EXPECT_EQ (t["paramname1"], juce::var ("Decay Time"));
+        EXPECT_EQ (ListValues::intAt (t[FxChainKeys::paramid], 1), 0x1001);
+        EXPECT_EQ (ListValues::textAt (t[FxChainKeys::paramname], 0), "Wet/Dry");
+        EXPECT_EQ (ListValues::textAt (t[FxChainKeys::paramname], 1), "Decay Time");
         EXPECT_EQ (owner[FxKeys::received], juce::var (1));
         EXPECT_NE (trace.find ("FxChainData::parseMyObject version 110"), std::string::npos);
     }

@@ -3,6 +3,7 @@
 #include "layer/ModSourceUpdate.h"
 #include "program/Parameters.h"
 #include "program/ProgramBlockKeys.h"
+#include "protocol/ListValues.h"
 
 using namespace ProgramImages;
 
@@ -64,6 +65,47 @@ juce::String rowText (::Parameters& block, int row)
     return block.getRowLabel (row).getText();
 }
 
+// An FX slot's tree as a received chain leaves it: its parameters' ids and names.
+juce::ValueTree chainTree (const std::vector<std::pair<int, juce::String>>& parameters)
+{
+    juce::Array<juce::var> ids, names;
+
+    for (const auto& [id, name] : parameters)
+    {
+        ids.add (id);
+        names.add (name);
+    }
+
+    juce::ValueTree tree ("modeltype");
+    tree.setProperty ("numparams", static_cast<int> (parameters.size()), nullptr);
+    tree.setProperty ("paramid", ids, nullptr);
+    tree.setProperty ("paramname", names, nullptr);
+    return tree;
+}
+
+// Item i's field of the parameter-info list, kept as one list per field.
+juce::String nameOf (::Parameters& block, int item)
+{
+    return ListValues::textAt (block.getTree()["pname"], item);
+}
+
+int lengthOf (::Parameters& block, int item)
+{
+    return ListValues::intAt (block.getTree()["pinnamlen"], item);
+}
+
+// The bytes of item i's name record after the name's zero byte.
+std::vector<juce::uint8> extraBytesOf (::Parameters& block, int item)
+{
+    const auto kept = ListValues::entryAt (block.getTree()["extra"], item);
+    std::vector<juce::uint8> bytes;
+
+    for (int i = 0; i < ListValues::numBytesOf (kept); ++i)
+        bytes.push_back (ListValues::byteAt (kept, i));
+
+    return bytes;
+}
+
 // What the user's typing into a label ends in.
 void typeInto (juce::Label& label, const juce::String& text)
 {
@@ -90,16 +132,16 @@ TEST_F (ParametersTest, NameRecordsKeepTheirBytesAfterTheName)
     parse (block, image.get());
     const auto& tree = block.getTree();
 
-    EXPECT_EQ (tree["pname0"].toString(), "abc");
-    EXPECT_EQ (tree["extra0pos4"], juce::var (0x11));
-    EXPECT_EQ (tree["extra0pos5"], juce::var (0x22));
-    EXPECT_FALSE (tree.hasProperty ("extra0pos3"));
-    EXPECT_EQ (tree["pname1"].toString(), "abcdef");
-    EXPECT_EQ (tree["pname2"].toString(), "");
-    EXPECT_EQ (tree["extra2pos1"], juce::var (0x41));
+    // What follows the zero byte, without it: bytes 4 and 5 of a 6-byte record.
+    EXPECT_EQ (nameOf (block, 0), "abc");
+    EXPECT_EQ (extraBytesOf (block, 0), (std::vector<juce::uint8> { 0x11, 0x22 }));
+    EXPECT_EQ (nameOf (block, 1), "abcdef");
+    EXPECT_TRUE (extraBytesOf (block, 1).empty());
+    EXPECT_EQ (nameOf (block, 2), "");
+    EXPECT_EQ (extraBytesOf (block, 2), std::vector<juce::uint8> { 0x41 });
 
     // A negative length has no record: the next field follows the length at once.
-    EXPECT_EQ (tree["pinnamlen3"], juce::var (-1));
+    EXPECT_EQ (lengthOf (block, 3), -1);
     EXPECT_EQ (tree["vpsversmaj"], juce::var (image.get()[static_cast<std::size_t> (image.offsetOf ("vpsversmaj"))]));
 }
 
@@ -142,7 +184,7 @@ TEST_F (ParametersTest, CountsAndLengthsBeyondTheImageAreCutToWhatIsThere)
         EXPECT_EQ (block.getTree()["vnumitems"], juce::var (c.numVpsItems));
         if (c.numItems > 0)
         {
-            EXPECT_EQ (block.getTree()["pinnamlen" + juce::String (c.numItems - 1)], juce::var (c.lastLength));
+            EXPECT_EQ (lengthOf (block, c.numItems - 1), c.lastLength);
         }
         EXPECT_LE (emitted (block).size(), 300u + 8u);
     }
@@ -233,14 +275,7 @@ TEST_F (ParametersTest, AReceivedFxChainNamesTheRowsOfItsSource)
     ProgramImages::Parameters list;
     list.vpsItems = { { 2, 5, 0, 1 }, { 3, 5, 0, 1 }, { 4, 5, 0, 1 }, { 5, 5, 0, 1 }, { 4, 6, 0, 1 } };
 
-    juce::ValueTree fxTree ("modeltype");
-    fxTree.setProperty ("numparams", 3, nullptr);
-    fxTree.setProperty ("paramid0", 5, nullptr);
-    fxTree.setProperty ("paramname0", "Wet", nullptr);
-    fxTree.setProperty ("paramid1", 9, nullptr);
-    fxTree.setProperty ("paramname1", "Dry", nullptr);
-    fxTree.setProperty ("paramid2", 5, nullptr);
-    fxTree.setProperty ("paramname2", "Mix", nullptr);
+    auto fxTree = chainTree ({ { 5, "Wet" }, { 9, "Dry" }, { 5, "Mix" } });
 
     struct Case
     {
@@ -270,6 +305,29 @@ TEST_F (ParametersTest, AReceivedFxChainNamesTheRowsOfItsSource)
     EXPECT_EQ (rowText (block, 0), "AUX1:");
 }
 
+TEST_F (ParametersTest, ARowNamesAParameterOnlyWhileItsSourceHoldsTheChain)
+{
+    ProgramImages::Parameters list;
+    list.vpsItems = { { 4, 5, 0, 1 }, { 5, 6, 0, 1 }, { 5, 7, 0, 1 } };
+    ::Parameters block;
+    parse (block, ProgramImages::parameters (list).get());
+
+    block.updateDestinationNames (chainTree ({ { 5, "Mix" } }), 33);
+    block.updateDestinationNames (chainTree ({ { 6, "Rate" }, { 7, "Depth" } }), 1);
+    block.updateDestinationNames (chainTree ({ { 7, "Speed" } }), 2);
+    ASSERT_EQ (rowText (block, 0), "INS:Mix");
+    ASSERT_EQ (rowText (block, 1), "LFX:Rate");
+    ASSERT_EQ (rowText (block, 2), "LFX:Speed");
+
+    // A chain of the same source without the parameter, or an empty one, takes its name
+    // away; what another layer's chain named stays.
+    block.updateDestinationNames (chainTree ({ { 9, "Feedback" } }), 33);
+    block.updateDestinationNames (chainTree ({}), 1);
+    EXPECT_EQ (rowText (block, 0), "INS:");
+    EXPECT_EQ (rowText (block, 1), "LFX:");
+    EXPECT_EQ (rowText (block, 2), "LFX:Speed");
+}
+
 TEST_F (ParametersTest, ChoosingNoneStoresZeroAndIsWrittenAsFF)
 {
     ::Parameters block;
@@ -291,13 +349,13 @@ TEST_F (ParametersTest, ATypedNameGoesToTheItemItShowsAndKeepsItsRecordsLength)
 
     // Row 0 shows item 2 ("Filter", a record of 7 bytes: room for 6 characters).
     typeInto (block.getRowLabel (0), "Resonance and more text");
-    EXPECT_EQ (block.getTree()["pname2"].toString(), "Resona");
-    EXPECT_EQ (block.getTree()["pname0"].toString(), "Cutoff");
+    EXPECT_EQ (nameOf (block, 2), "Resona");
+    EXPECT_EQ (nameOf (block, 0), "Cutoff");
     EXPECT_EQ (rowText (block, 0), "Resona");
 
     // The description's item takes its whole room, not cut to a row's 16 characters.
     typeInto (block.getDescriptionLabel(), "A brighter pad for the choir, longer");
-    EXPECT_EQ (block.getTree()["pname1"].toString(), "A brighter pad for the");
+    EXPECT_EQ (nameOf (block, 1), "A brighter pad for the");
 
     const auto after = emitted (block);
     ASSERT_EQ (after.size(), before.size());
@@ -324,7 +382,7 @@ TEST_F (ParametersTest, ARowsNameIsCutToSixteenCharacters)
     const auto before = parsedAndEmitted (list, block);
 
     typeInto (block.getRowLabel (0), "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ (block.getTree()["pname1"].toString(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ (nameOf (block, 1), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ (rowText (block, 0), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ (emitted (block).size(), before.size());
 

@@ -303,6 +303,28 @@ TEST_F (ProgramRoutingTest, ReceivedNamesTheSlotWhoseChainArrived)
     EXPECT_EQ (rowName (0), "INS:");
 }
 
+TEST_F (ProgramRoutingTest, AChainTooShortForItsHeaderTakesTheEarlierChainsNamesAway)
+{
+    receiveAndSettle (programWithFxRows());
+    auto& aux1 = programSlot (1);
+
+    for (const std::size_t size : { 0u, 1u })
+    {
+        SCOPED_TRACE (size);
+        setChain (aux1, 7);
+        nameArrives (ObjectType::FxChain, "Chorus");
+        receivePayload (ObjectType::FxChain, chainPayload (17, "Depth"));
+        ASSERT_EQ (rowName (1), "AUX1:Depth");
+
+        aux1.getTree().setProperty (FxKeys::requested, 1, nullptr);
+        receivePayload (ObjectType::FxChain, std::vector<juce::uint8> (size, 1));
+        EXPECT_EQ (aux1.getTree()[FxChainKeys::numparams], juce::var (0));
+        EXPECT_EQ (rowName (1), "AUX1:");
+        setChain (aux1, 0);
+        settle();
+    }
+}
+
 TEST_F (ProgramRoutingTest, AProgramReceivedAgainKeepsTheNamesOfItsChains)
 {
     auto image = programWithFxRows();

@@ -2,6 +2,7 @@
 
 #include "program/Arp.h"
 #include "program/CCSeq.h"
+#include "protocol/ListValues.h"
 
 using namespace ProgramImages;
 
@@ -107,9 +108,7 @@ TEST_F (SequencerTest, ARowCarriesItsStepsWhenTheSequencerOrTheRowSaysSo)
         const auto image = arp (c.block);
         ASSERT_EQ (image.size(), c.size);
         EXPECT_EQ (parse (block, image.get()), c.size);
-        EXPECT_EQ (block.getTree().hasProperty ("notearprowvalue0"), c.noteSteps > 0);
-        EXPECT_EQ (block.getTree().hasProperty ("notearprowvalue4"), c.noteSteps > 4);
-        EXPECT_FALSE (block.getTree().hasProperty ("notearprowvalue5"));
+        EXPECT_EQ (ListValues::numBytesOf (block.getTree()["notearprowvalue"]), c.noteSteps);
 
         // The next row starts right after the steps that were carried.
         EXPECT_EQ (block.getTree()["velarprowversmaj"], juce::var (image.get()[static_cast<std::size_t> (image.offsetOf ("velarprowversmaj"))]));
@@ -167,7 +166,10 @@ TEST_F (SequencerTest, TheCcSequencersRowsFollowItsStepCount)
     const auto image = ccSeq ({ {}, 16, std::nullopt }).get();
     parse (block, image);
     EXPECT_EQ (block.getTree()["ccrowenabled1"], juce::var (intAt (image, 160)));
-    EXPECT_EQ (block.getTree()["ccrowstep1step0"], juce::var (intAt (image, 204)));
+    const auto& steps = block.getTree()["ccrowstep1"];
+    ASSERT_EQ (ListValues::numBytesOf (steps), 16 * 4);
+    EXPECT_EQ (ListValues::byteAt (steps, 0), image[204]);
+    EXPECT_EQ (ListValues::byteAt (steps, 63), image[204 + 63]);
 
     ::CCSeq fresh;
     EXPECT_EQ (emitted (fresh), std::vector<juce::uint8> (228, 0));
@@ -185,7 +187,7 @@ TEST_F (SequencerTest, ACountBeyondTheImageIsCutToTheStepsThere)
     ::Arp arpBlock;
     parse (arpBlock, arpImage);
     EXPECT_EQ (arpBlock.getTree()["notearpwownsteps"], juce::var (300 - noteStepsAt));
-    EXPECT_FALSE (arpBlock.getTree().hasProperty ("velarprowvalue0"));
+    EXPECT_FALSE (arpBlock.getTree().hasProperty ("velarprowvalue"));
     EXPECT_EQ (emitted (arpBlock).size(), 74u + static_cast<std::size_t> (300 - noteStepsAt));
 
     auto ccImage = ccSeq ({ {}, 10, 0x7FFFFFFF }).get();
