@@ -73,6 +73,10 @@ public:
         spans as many segments as the segment's block size says. */
     void refreshDspSelectors (int segment, int dspId);
 
+    /** The Algorithm asked for will not come. The wait ends as with an answer: the segments
+        keep the functions they show, and the user's choices go out and set them up again. */
+    void algorithmRefused();
+
     // The Program's settings every layer follows.
     void setGlobalFlagLayer (int value);
     void setDrumRemapLayer (int value);

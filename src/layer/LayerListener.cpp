@@ -317,6 +317,12 @@ void Layer::showReceivedAlgorithm()
     }
 }
 
+void Layer::algorithmRefused()
+{
+    tree->setProperty (LayerKeys::algorithmRequested, 0, nullptr);
+    tree->setProperty (LayerKeys::algstate, 0, nullptr);
+}
+
 //==============================================================================
 void Layer::requestKeymapName (int number)
 {

@@ -169,7 +169,7 @@ void Program::requestRefused (const ObjectRequest& request)
     if (request.type == ObjectType::Algorithm)
     {
         if (auto* layer = layerAwaitingAlgorithm())
-            layer->getTree().setProperty (LayerKeys::algorithmRequested, 0, nullptr);
+            layer->algorithmRefused();
     }
     else if (request.type == ObjectType::FxChain)
     {
