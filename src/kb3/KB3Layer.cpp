@@ -5,7 +5,6 @@
 #include "layer/LayerKeys.h"
 #include "protocol/KObjectProtocol.h"
 #include "protocol/LiveEdit.h"
-#include "protocol/RequestQueue.h"
 
 namespace
 {
@@ -65,12 +64,7 @@ void KB3Layer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juc
 // Every new keymap number asks for its name, 0 included: the label then shows "None".
 void KB3Layer::keymapChanged (int number)
 {
-    if (auto* replies = getRequester())
-    {
-        queueRequest ({ ObjectType::Keymap, number, RequestMode::Name, replies });
-        keymap1NamePending = true;
-    }
-
+    askKeymapName (1, number);
     sendLiveEdit (keymapParameter, number);
 }
 

@@ -326,28 +326,33 @@ void Layer::algorithmRefused()
 //==============================================================================
 void Layer::requestKeymapName (int number)
 {
+    askKeymapName (1, number);
+}
+
+void Layer::askKeymapName (int keymap, int number)
+{
     if (requester == nullptr)
         return;
 
     queueRequest ({ ObjectType::Keymap, number, RequestMode::Name, requester });
-    keymap1NamePending = true;
+    keymapNames[keymapSlot (keymap)].asked (number);
 }
 
-void Layer::setBlockDepName (juce::String name)
+void Layer::setBlockDepName (const ObjectRequest& answered, juce::String name)
 {
-    const auto show = [this, &name] (juce::Label& label, const juce::Identifier& key)
-    { label.setText ((layerInt (key) & 0xFFFF) == 0 ? juce::String ("None") : name, juce::dontSendNotification); };
+    if (answered.type != ObjectType::Keymap)
+        return;
 
-    if (keymap2NamePending)
-    {
-        show (keymap2Name, LayerKeys::keymap2);
-        keymap2NamePending = false;
-    }
-    else if (keymap1NamePending)
-    {
-        show (keymap1Name, LayerKeys::keymap1);
-        keymap1NamePending = false;
-    }
+    showKeymapName (2, answered, name);
+    showKeymapName (1, answered, name);
+}
+
+void Layer::showKeymapName (int keymap, const ObjectRequest& answered, const juce::String& name)
+{
+    const auto held = layerInt (keymap == 2 ? LayerKeys::keymap2 : LayerKeys::keymap1) & 0xFFFF;
+
+    if (keymapNames[keymapSlot (keymap)].answered (answered.number, held))
+        getKeymapNameLabel (keymap).setText (held == 0 ? juce::String ("None") : name, juce::dontSendNotification);
 }
 
 void Layer::relayReceived (int value)

@@ -5,7 +5,6 @@
 #include "protocol/BlockLayout.h"
 #include "protocol/KObjectProtocol.h"
 #include "protocol/LiveEdit.h"
-#include "protocol/RequestQueue.h"
 
 namespace
 {
@@ -135,11 +134,7 @@ void ProgLayer::keymap2Changed()
     if (auto* dial = getControls().dial (LayerKeys::keymap2))
         dial->getDial().showValue (keymap);
 
-    if (auto* program = getRequester())
-    {
-        queueRequest ({ ObjectType::Keymap, keymap, RequestMode::Name, program });
-        keymap2NamePending = true;
-    }
+    askKeymapName (2, keymap);
 
     sendParameterChange (layerLevel, getLayerIndex(), pitchBlock, 0, keymap2Parameter, keymap);
 }
