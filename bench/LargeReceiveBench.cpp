@@ -136,7 +136,7 @@ void receiveChainLoad (benchmark::State& state, const SysExBytes& load)
     settle();
 
     auto& slot = program->getCommon().getFxSlot (0);
-    slot.setBlockDepName ("Chorus");
+    slot.setBlockDepName ({ ObjectType::FxChain, LargeReceives::chainOwnerInsertChain }, "Chorus");
 
     DiscardingBuffer discard;
     StopWatch watch;

@@ -189,7 +189,7 @@ void KurzweilOrvel::parseMyObject (const ImageView&, int&) {}
 
 void KurzweilOrvel::emitMyObject (std::vector<juce::uint8>&) {}
 
-void KurzweilOrvel::setBlockDepName (juce::String) {}
+void KurzweilOrvel::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 void KurzweilOrvel::setDepName (juce::String) {}
 

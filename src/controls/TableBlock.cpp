@@ -28,7 +28,7 @@ void TableBlock::emitMyObject (std::vector<juce::uint8>& out)
         layout->emit (out, getTrees());
 }
 
-void TableBlock::setBlockDepName (juce::String) {}
+void TableBlock::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 void TableBlock::paint (juce::Graphics& g)
 {

@@ -16,7 +16,7 @@ public:
 
     void parseMyObject (const ImageView& image, int& pos) override;
     void emitMyObject (std::vector<juce::uint8>& out) override;
-    void setBlockDepName (juce::String name) override;
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
 
     void paint (juce::Graphics& g) override;
     void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;

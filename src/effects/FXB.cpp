@@ -249,7 +249,7 @@ void FXB::requestChain (int number)
 {
     if (queueRequest ({ ObjectType::FxChain, number, RequestMode::Name, requester }))
     {
-        chainNamePending = true;
+        chainNames.asked (number);
         queueRequest ({ ObjectType::FxChain, number, RequestMode::Dependent, requester });
         getTree().setProperty (FxKeys::requested, 1, nullptr);
     }
@@ -268,13 +268,12 @@ void FXB::relayReceived()
     ownerTree.setProperty (FxKeys::received, parsed ? slot + 1 : 0, nullptr);
 }
 
-void FXB::setBlockDepName (juce::String name)
+void FXB::setBlockDepName (const ObjectRequest& answered, juce::String name)
 {
-    if (! chainNamePending)
-        return;
+    const auto held = storedChain() & 0xFFFF;
 
-    chainNameLabel.setText (nameShownFor (storedChain() & 0xFFFF, name), juce::dontSendNotification);
-    chainNamePending = false;
+    if (answered.type == ObjectType::FxChain && chainNames.answered (answered.number, held))
+        chainNameLabel.setText (nameShownFor (held, name), juce::dontSendNotification);
 }
 
 void FXB::setSendType (int auxType)

@@ -3,6 +3,7 @@
 #include "FxChainData.h"
 #include "controls/LabelLine.h"
 #include "controls/TableBlock.h"
+#include "protocol/AwaitedNames.h"
 
 #include <memory>
 #include <optional>
@@ -34,7 +35,8 @@ public:
     void setRequester (KObjectProtocol* objectTakingReplies);
 
     void parseMyObject (const ImageView& image, int& pos) override;
-    void setBlockDepName (juce::String name) override;
+    // The chain's name, when the slot asked for that number and still holds it.
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
 
     /** Gives the "Send" dial the range and display of an aux send type, 0 "dB" (0 to 120,
         shown as -96 to 24) or 1 "%" (0 to 100), and shows the stored send on it. Does
@@ -52,8 +54,8 @@ public:
     /** Slot 3's "Use FX From" dial; null on the other slots. */
     KLabeledDial* getUseFxFromDial() const;
 
-    /** True from the chain's name request until its name arrives. */
-    bool chainNamePending = false;
+    /** Whether the slot has asked for a chain name that has not arrived yet. */
+    bool awaitsChainName() const { return chainNames.isWaiting(); }
 
     /** @internal */
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
@@ -86,6 +88,7 @@ private:
 
     LabelLine title;
     juce::Label chainNameLabel;
+    AwaitedNames chainNames;
     BoundControls ownerControls;
     std::unique_ptr<FxChainData> chainData;
 

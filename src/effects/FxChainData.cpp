@@ -17,7 +17,7 @@ void FxChainData::parseMyObject (const ImageView& payload, int& pos)
 
 void FxChainData::emitMyObject (std::vector<juce::uint8>&) {}
 
-void FxChainData::setBlockDepName (juce::String) {}
+void FxChainData::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 void FxChainData::paint (juce::Graphics& g)
 {

@@ -16,7 +16,7 @@ public:
 
     // A chain is never transmitted: appends nothing.
     void emitMyObject (std::vector<juce::uint8>& out) override;
-    void setBlockDepName (juce::String name) override;
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
 
     /** @internal */
     void paint (juce::Graphics&) override;

@@ -48,7 +48,7 @@ void KB3::emitMyObject (std::vector<juce::uint8>& out)
     KB3Layouts::organBlock().emit (out, blockTrees());
 }
 
-void KB3::setBlockDepName (juce::String) {}
+void KB3::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 void KB3::setRequester (KObjectProtocol* objectTakingReplies)
 {

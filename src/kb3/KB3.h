@@ -28,7 +28,7 @@ public:
     // The 92 bytes of the organ block, then the EPK page's look at the Program's version.
     void parseMyObject (const ImageView& image, int& pos) override;
     void emitMyObject (std::vector<juce::uint8>& out) override;
-    void setBlockDepName (juce::String name) override;
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;

@@ -129,7 +129,7 @@ void Algdata::readBlockCodes (const ImageView& image, int pos)
 
 void Algdata::emitMyObject (std::vector<juce::uint8>&) {}
 
-void Algdata::setBlockDepName (juce::String) {}
+void Algdata::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 void Algdata::paint (juce::Graphics& g)
 {

@@ -28,7 +28,7 @@ public:
 
     // The Algorithm is never transmitted: appends nothing.
     void emitMyObject (std::vector<juce::uint8>& out) override;
-    void setBlockDepName (juce::String name) override;
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
 
     void paint (juce::Graphics& g) override;
     void resized() override;

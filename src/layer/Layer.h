@@ -17,6 +17,7 @@
 #include "controls/LabelLine.h"
 #include "controls/Separator.h"
 #include "effects/FXB.h"
+#include "protocol/AwaitedNames.h"
 #include "protocol/KBase.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -64,14 +65,22 @@ public:
     void emitLayerTail (std::vector<juce::uint8>& out);
 
     //==============================================================================
-    // A keymap's name, for the keymap whose name is awaited (keymap 2 first).
-    void setBlockDepName (juce::String name) override;
+    /** A keymap's name, shown by each keymap that asked for that number and still holds it
+        (a keymap number of 0 shows "None"). */
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
+
+    // Whether keymap 1 or 2 has asked for a name that has not arrived yet.
+    bool awaitsKeymapName (int keymap) const { return keymapNames[keymapSlot (keymap)].isWaiting(); }
 
     void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
 
     /** Configures the segments a DSP function covers: the function starting at the segment
         spans as many segments as the segment's block size says. */
     void refreshDspSelectors (int segment, int dspId);
+
+    /** The Algorithm asked for will not come. The wait ends as with an answer: the segments
+        keep the functions they show, and the user's choices go out and set them up again. */
+    void algorithmRefused();
 
     // The Program's settings every layer follows.
     void setGlobalFlagLayer (int value);
@@ -144,10 +153,6 @@ public:
     // the Program does not show its organ layer in place of its layers.
     bool ready = false;
 
-    // A keymap's name has been asked for and has not arrived yet.
-    bool keymap1NamePending = false;
-    bool keymap2NamePending = false;
-
 protected:
     /** Asks for the name of keymap 1 or 2 and awaits it. A number that cannot be asked for
         awaits nothing: its label shows at once that it names no keymap. */
@@ -179,6 +184,8 @@ private:
     void showModBlocks (juce::Component& page, bool programLevel);
     void showDspFunction (int segment, int value);
     void showReceivedAlgorithm();
+    void showKeymapName (int keymap, const ObjectRequest& answered, const juce::String& name);
+    static std::size_t keymapSlot (int keymap) noexcept { return keymap == 2 ? 1u : 0u; }
     void relayReceived (int value);
 
     KTabPage& addPage (const juce::String& name, int tabIndex);
@@ -203,6 +210,7 @@ private:
     std::array<KLabeledComboBox*, 4> selectors {};
     juce::Label keymap1Name;
     juce::Label keymap2Name;
+    std::array<AwaitedNames, 2> keymapNames;
 
     std::unique_ptr<Cseg> cseg;
     std::array<std::unique_ptr<Hseg>, 5> segments;

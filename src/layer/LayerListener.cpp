@@ -327,6 +327,12 @@ void Layer::showReceivedAlgorithm()
     }
 }
 
+void Layer::algorithmRefused()
+{
+    tree->setProperty (LayerKeys::algorithmRequested, 0, nullptr);
+    tree->setProperty (LayerKeys::algstate, 0, nullptr);
+}
+
 //==============================================================================
 void Layer::requestKeymapName (int keymap, int number)
 {
@@ -334,26 +340,26 @@ void Layer::requestKeymapName (int keymap, int number)
         return;
 
     if (queueRequest ({ ObjectType::Keymap, number, RequestMode::Name, requester }))
-        (keymap == 2 ? keymap2NamePending : keymap1NamePending) = true;
+        keymapNames[keymapSlot (keymap)].asked (number);
     else
         getKeymapNameLabel (keymap).setText (nameShownFor (number, {}), juce::dontSendNotification);
 }
 
-void Layer::setBlockDepName (juce::String name)
+void Layer::setBlockDepName (const ObjectRequest& answered, juce::String name)
 {
-    const auto show = [this, &name] (juce::Label& label, const juce::Identifier& key)
-    { label.setText (nameShownFor (layerInt (key) & 0xFFFF, name), juce::dontSendNotification); };
+    if (answered.type != ObjectType::Keymap)
+        return;
 
-    if (keymap2NamePending)
-    {
-        show (keymap2Name, LayerKeys::keymap2);
-        keymap2NamePending = false;
-    }
-    else if (keymap1NamePending)
-    {
-        show (keymap1Name, LayerKeys::keymap1);
-        keymap1NamePending = false;
-    }
+    showKeymapName (2, answered, name);
+    showKeymapName (1, answered, name);
+}
+
+void Layer::showKeymapName (int keymap, const ObjectRequest& answered, const juce::String& name)
+{
+    const auto held = layerInt (keymap == 2 ? LayerKeys::keymap2 : LayerKeys::keymap1) & 0xFFFF;
+
+    if (keymapNames[keymapSlot (keymap)].answered (answered.number, held))
+        getKeymapNameLabel (keymap).setText (nameShownFor (held, name), juce::dontSendNotification);
 }
 
 void Layer::relayReceived (int value)

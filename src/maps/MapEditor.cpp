@@ -44,7 +44,7 @@ void MapEditor::setUpShownLabel (juce::Label& label)
 
 void MapEditor::setDepName (juce::String) {}
 
-void MapEditor::setBlockDepName (juce::String) {}
+void MapEditor::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 void MapEditor::paint (juce::Graphics& g)
 {

@@ -21,7 +21,7 @@ public:
     ~MapEditor() override;
 
     void setDepName (juce::String name) override;
-    void setBlockDepName (juce::String name) override;
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
 
     void paint (juce::Graphics& g) override;
     void broughtToFront() override;

@@ -142,6 +142,7 @@ void ProgLayer::keymap2Changed()
         dial->getDial().showValue (keymap);
 
     requestKeymapName (2, keymap);
+
     sendParameterChange (layerLevel, getLayerIndex(), pitchBlock, 0, keymap2Parameter, keymap);
 }
 

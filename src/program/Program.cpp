@@ -167,7 +167,7 @@ void Program::broughtToFront()
     currentObject = this;
 }
 
-void Program::setBlockDepName (juce::String) {}
+void Program::setBlockDepName (const ObjectRequest&, juce::String) {}
 
 //==============================================================================
 void Program::hideLayerWindows()

@@ -43,7 +43,7 @@ public:
     void parseMyObject (const ImageView& image, int& pos) override;
     void emitMyObject (std::vector<juce::uint8>& out) override;
 
-    void setBlockDepName (juce::String name) override;
+    void setBlockDepName (const ObjectRequest& answered, juce::String name) override;
     void setDepName (juce::String name) override;
 
     void paint (juce::Graphics& g) override;
@@ -114,8 +114,6 @@ private:
     void requestRefused (const ObjectRequest& request) override;
     Layer* layerAwaitingAlgorithm() const;
     FXB* slotAwaitingChain() const;
-    FXB* slotAwaitingChainName() const;
-    Layer* layerAwaitingKeymapName() const;
     FXB* fxSlotReporting (int received) const;
     void renameFromHeldChains();
     void showMapName (const juce::Identifier& numberKey, const juce::String& name);

@@ -13,7 +13,9 @@
 
 /* Every search for the part a reply belongs to walks one list, in one order: the program FX
    slots 0 to 2, then the layers in use (in an organ Program its one layer in their place).
-   A reply reaches the first part in that order that waits for it, and only that one. */
+   Data reaches the first part in that order that waits for it, and only that one. A name is
+   matched by the number its request asked for: every part that asked for that number takes
+   it, and shows it where it still holds that number. */
 
 namespace
 {
@@ -95,24 +97,6 @@ FXB* Program::slotAwaitingChain() const
     return nullptr;
 }
 
-FXB* Program::slotAwaitingChainName() const
-{
-    for (const auto& candidate : fxCandidates())
-        if (candidate.slot->chainNamePending)
-            return candidate.slot;
-
-    return nullptr;
-}
-
-Layer* Program::layerAwaitingKeymapName() const
-{
-    for (auto* layer : layersInUse())
-        if (layer->keymap2NamePending || layer->keymap1NamePending)
-            return layer;
-
-    return nullptr;
-}
-
 FXB* Program::fxSlotReporting (int received) const
 {
     for (const auto& candidate : fxCandidates())
@@ -169,7 +153,7 @@ void Program::requestRefused (const ObjectRequest& request)
     if (request.type == ObjectType::Algorithm)
     {
         if (auto* layer = layerAwaitingAlgorithm())
-            layer->getTree().setProperty (LayerKeys::algorithmRequested, 0, nullptr);
+            layer->algorithmRefused();
     }
     else if (request.type == ObjectType::FxChain)
     {
@@ -190,6 +174,9 @@ void Program::renameFromHeldChains()
 //==============================================================================
 void Program::setDepName (juce::String name)
 {
+    // The request on its way is the one the name answers: its number decides where it shows.
+    const auto* answered = awaitedRequest();
+
     switch (requestedType)
     {
         case ObjectType::IntonationMap:
@@ -205,15 +192,17 @@ void Program::setDepName (juce::String name)
             break;
 
         case ObjectType::Keymap:
-            if (auto* layer = layerAwaitingKeymapName())
-                layer->setBlockDepName (name);
+            if (answered != nullptr)
+                for (auto* layer : layersInUse())
+                    layer->setBlockDepName (*answered, name);
             break;
 
         case ObjectType::FxChain:
             writeDiagnostic ("Program::setDepName set fx name " + name);
 
-            if (auto* slot = slotAwaitingChainName())
-                slot->setBlockDepName (name);
+            if (answered != nullptr)
+                for (const auto& candidate : fxCandidates())
+                    candidate.slot->setBlockDepName (*answered, name);
             break;
 
         default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteImage.h"
+#include "ObjectRequest.h"
 #include "constants/KConst.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -25,8 +26,9 @@ public:
     // Appends the block's bytes in exactly the layout parseMyObject reads.
     virtual void emitMyObject (std::vector<juce::uint8>& out) = 0;
 
-    // The name of an object this block asked for with a name request.
-    virtual void setBlockDepName (juce::String name) = 0;
+    // The name of an object this block asked for with a name request, with the request it
+    // answers ("Not found" when the instrument refused it).
+    virtual void setBlockDepName (const ObjectRequest& answered, juce::String name) = 0;
 
 protected:
     std::unique_ptr<juce::ValueTree> tree;

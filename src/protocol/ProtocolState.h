@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiOutputPort.h"
+#include "ObjectRequest.h"
 #include "ProtocolTypes.h"
 #include "SysExFrame.h"
 
@@ -12,18 +13,6 @@ class KObjectProtocol;
 /* The object protocol's process-wide state. Plain globals, used only on the message
    thread: replies arrive as posted messages, so nothing here ever overlaps.
 */
-
-/** One queued request: what is asked for, what the reply is for, and who asked. */
-struct ObjectRequest
-{
-    int type = 0;
-    int number = 0;
-    int mode = RequestMode::Name;
-
-    // The object that the reply goes to. Set to the current object when left empty,
-    // so that a reply still reaches it after another editor came to the front.
-    juce::WeakReference<KObjectProtocol> requester {};
-};
 
 /** The user's request whose reply is awaited: the object that asked, and the name it
     showed before the request cleared it. A refusal puts that name back, so that the

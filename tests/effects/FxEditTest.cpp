@@ -48,7 +48,7 @@ TEST_F (FxEditTest, ANewChainIsSentLiveAndItsNameAndDataAreAskedFor)
         EXPECT_TRUE (log->messages.back().isSysEx());
         EXPECT_EQ (hex (sentSysEx()[0]), hex (makeInfoRequest (infoRequestHeader(), ObjectType::FxChain, 12)));
         EXPECT_TRUE (madeChainPairs ({ 12 }));
-        EXPECT_TRUE (fxb->chainNamePending);
+        EXPECT_TRUE (fxb->awaitsChainName());
         EXPECT_EQ (fxb->getTree()[FxKeys::requested], juce::var (1));
     }
 }
@@ -75,7 +75,7 @@ TEST_F (FxEditTest, SlotsThatDoNotFetchLeaveANewChainAlone)
 
         EXPECT_TRUE (log->messages.empty());
         EXPECT_TRUE (requestsMade().empty());
-        EXPECT_FALSE (fxb->chainNamePending);
+        EXPECT_FALSE (fxb->awaitsChainName());
         EXPECT_EQ (fxb->getTree()[FxKeys::requested], juce::var (0));
     }
 }
@@ -180,40 +180,55 @@ TEST_F (FxEditTest, TheSendOperationGivesTheDialTheRangeAndDisplayOfItsType)
         makeSlot (slot)->setSendType (1);
 }
 
-TEST_F (FxEditTest, AChainNameIsShownOnceAndNoneForChainZero)
+TEST_F (FxEditTest, AChainNameIsShownOnceForTheChainHeldAndNoneForChainZero)
 {
+    struct Reply
+    {
+        int chain;
+        const char* name;
+    };
+
     struct Case
     {
         int chain;
-        std::vector<const char*> replies;
+        std::vector<Reply> replies;
         const char* shown;
+        bool stillWaiting;
     };
 
-    for (const auto& c : { Case { 12, { "Big Hall" }, "Big Hall" },
-                           Case { 0, { "Whatever" }, "None" },
-                           Case { 12, { "Not found" }, "Not found" },
-                           Case { 0, { "Not found" }, "None" },
-                           Case { 12, { "Big Hall", "Small Room" }, "Big Hall" } })
+    for (const auto& c : { Case { 12, { { 12, "Big Hall" } }, "Big Hall", false },
+                           Case { 0, { { 0, "Whatever" } }, "None", false },
+                           Case { 12, { { 12, "Not found" } }, "Not found", false },
+                           Case { 0, { { 0, "Not found" } }, "None", false },
+                           Case { 12, { { 12, "Big Hall" }, { 12, "Small Room" } }, "Big Hall", false },
+                           Case { 12, { { 7, "Chorus" } }, "Earlier", true } })
     {
-        SCOPED_TRACE (juce::String (c.chain) + ", " + c.replies.front());
+        SCOPED_TRACE (juce::String (c.chain) + ", " + c.replies.front().name);
         auto fxb = makeSlot (1);
         fxb->getChainNameLabel().setText ("Earlier", juce::dontSendNotification);
         FxRecord record;
         record.chain = c.chain;
         parse (*fxb, record.bytes());
 
-        for (const auto* reply : c.replies)
-            fxb->setBlockDepName (reply);
+        for (const auto& reply : c.replies)
+            fxb->setBlockDepName ({ ObjectType::FxChain, reply.chain }, reply.name);
 
         EXPECT_EQ (fxb->getChainNameLabel().getText(), c.shown);
-        EXPECT_FALSE (fxb->chainNamePending);
+        EXPECT_EQ (fxb->awaitsChainName(), c.stillWaiting);
         clearRequestQueue();
     }
 
-    // A name nobody asked for is ignored.
+    // A name nobody asked for is ignored, and so is a keymap's.
     auto fxb = makeSlot (0);
-    fxb->setBlockDepName ("Unasked");
+    fxb->setBlockDepName ({ ObjectType::FxChain, 0 }, "Unasked");
     EXPECT_EQ (fxb->getChainNameLabel().getText(), "None");
+
+    FxRecord record;
+    record.chain = 12;
+    parse (*fxb, record.bytes());
+    fxb->setBlockDepName ({ ObjectType::Keymap, 12 }, "Grand");
+    EXPECT_EQ (fxb->getChainNameLabel().getText(), "None");
+    EXPECT_TRUE (fxb->awaitsChainName());
 }
 
 TEST_F (FxEditTest, ParsedChainDataIsReportedToTheOwnerAsSlotPlusOne)
@@ -294,7 +309,12 @@ TEST_F (FxEditTest, ALayerThatTurnsToItsOwnFxFetchesItsChainOnce)
             SCOPED_TRACE ("step " + std::to_string (i));
             const auto& step = c.steps[i];
             forgetWhatWasSent();
-            fxb->chainNamePending = false;
+
+            // The names asked for in the step before arrive.
+            if (i > 0)
+                for (const auto chain : c.steps[i - 1].asked)
+                    fxb->setBlockDepName ({ ObjectType::FxChain, chain }, "Earlier chain");
+
             fxb->getTree().setProperty (FxKeys::requested, 0, nullptr);
             protocolReady = true;
 
@@ -315,7 +335,7 @@ TEST_F (FxEditTest, ALayerThatTurnsToItsOwnFxFetchesItsChainOnce)
 
             EXPECT_TRUE (madeChainPairs (step.asked));
             EXPECT_TRUE (log->channelMessages().empty());
-            EXPECT_EQ (fxb->chainNamePending, ! step.asked.empty());
+            EXPECT_EQ (fxb->awaitsChainName(), ! step.asked.empty());
             EXPECT_EQ (fxb->getTree()[FxKeys::requested], juce::var (step.asked.empty() ? 0 : 1));
         }
     }

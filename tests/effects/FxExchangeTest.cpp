@@ -5,6 +5,7 @@
 #include "protocol/ListValues.h"
 #include "protocol/LiveEdit.h"
 #include "protocol/ObjectKeys.h"
+#include "protocol/RequestQueue.h"
 
 #include <deque>
 
@@ -19,8 +20,8 @@ public:
 
     void setDepName (juce::String name) override
     {
-        if (slot != nullptr && slot->chainNamePending)
-            slot->setBlockDepName (name);
+        if (const auto* answered = awaitedRequest(); slot != nullptr && answered != nullptr)
+            slot->setBlockDepName (*answered, name);
     }
 
     void parseMyObject (const ImageView& image, int& pos) override
@@ -115,7 +116,7 @@ TEST_F (FxExchange, AChainChangeFetchesTheChainsNameAndParameters)
         EXPECT_TRUE (requestLineIdle);
         EXPECT_TRUE (protocolReady);
         EXPECT_EQ (fxb->getChainNameLabel().getText(), c.shown);
-        EXPECT_FALSE (fxb->chainNamePending);
+        EXPECT_FALSE (fxb->awaitsChainName());
         ASSERT_EQ (model.getLiveEdits().size(), 1u);
         EXPECT_EQ (model.getLiveEdits()[0], (InstrumentModel::LiveEdit { 1, 0, 5, 0, 1, c.number }));
 

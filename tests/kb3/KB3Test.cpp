@@ -215,15 +215,24 @@ TEST_F (KB3SectionTest, TheOrganLayerSendsItsKeymapTransposeAndPitch)
     // Keymap 0 still asks for its name, so that the label can say "None".
     layerTree().setProperty (LayerKeys::keymap1, 9, nullptr);
     forgetWhatWasSent();
-    layer.keymap1NamePending = false;
+    layer.setBlockDepName ({ ObjectType::Keymap, 9 }, "Upper");
     typeInto (layer.getControls().dial (LayerKeys::keymap1)->getDial(), "0");
     EXPECT_EQ (sentHex (*log), "B0 6E 02 B0 6F 00 B0 70 0A B0 71 00 B0 72 0A B0 76 40 B0 77 00");
     ASSERT_EQ (sentSysEx().size(), 1u);
     EXPECT_EQ (hex (sentSysEx()[0]), hex (makeInfoRequest (infoRequestHeader(), ObjectType::Keymap, 0)));
-    EXPECT_TRUE (layer.keymap1NamePending);
-    layer.setBlockDepName ("Not found");
+    EXPECT_TRUE (layer.awaitsKeymapName (1));
+    layer.setBlockDepName ({ ObjectType::Keymap, 0 }, "Not found");
     EXPECT_EQ (layer.getKeymapNameLabel (1).getText(), "None");
-    EXPECT_FALSE (layer.keymap1NamePending);
+    EXPECT_FALSE (layer.awaitsKeymapName (1));
+
+    // Turned on before the first name comes, the label waits for its own number's.
+    typeInto (layer.getControls().dial (LayerKeys::keymap1)->getDial(), "9");
+    typeInto (layer.getControls().dial (LayerKeys::keymap1)->getDial(), "12");
+    layer.setBlockDepName ({ ObjectType::Keymap, 9 }, "Upper");
+    EXPECT_EQ (layer.getKeymapNameLabel (1).getText(), "None");
+    layer.setBlockDepName ({ ObjectType::Keymap, 12 }, "Tonewheel");
+    EXPECT_EQ (layer.getKeymapNameLabel (1).getText(), "Tonewheel");
+    EXPECT_FALSE (layer.awaitsKeymapName (1));
 }
 
 TEST_F (KB3SectionTest, TheOrganLayerPassesOnItsChainAndSendsNothingElse)

@@ -277,27 +277,28 @@ TEST_F (LayerEditTest, AKeymapNumberAsksForItsNameOnBehalfOfTheProgram)
 
     EXPECT_EQ (requestQueue.front().number, 205);
     EXPECT_EQ (requestQueue.back().number, 0);
-    EXPECT_TRUE (layer->keymap1NamePending);
+    EXPECT_TRUE (layer->awaitsKeymapName (1));
+
+    // A name shows only while the keymap holds the number it answers; keymap 0 is "None"
+    // whatever comes back.
+    layer->setBlockDepName ({ ObjectType::Keymap, 205 }, "Grand Piano");
+    EXPECT_EQ (layer->getKeymapNameLabel (1).getText(), "None");
+    layer->setBlockDepName ({ ObjectType::Keymap, 0 }, "Not found");
+    EXPECT_EQ (layer->getKeymapNameLabel (1).getText(), "None");
+    EXPECT_FALSE (layer->awaitsKeymapName (1));
 
     typeInto (layer->getControls().dial (keymap1)->getDial(), "205");
-    layer->setBlockDepName ("Grand Piano");
+    layer->setBlockDepName ({ ObjectType::Keymap, 205 }, "Grand Piano");
     EXPECT_EQ (layer->getKeymapNameLabel (1).getText(), "Grand Piano");
-    EXPECT_FALSE (layer->keymap1NamePending);
+    EXPECT_FALSE (layer->awaitsKeymapName (1));
 
-    // A name nobody waits for is dropped; the second keymap's is served first.
-    layer->setBlockDepName ("Stray");
+    // A name nobody waits for is dropped, and so is a chain's of the number awaited.
+    layer->setBlockDepName ({ ObjectType::Keymap, 205 }, "Stray");
     EXPECT_EQ (layer->getKeymapNameLabel (1).getText(), "Grand Piano");
-    layer->getTree().setProperty (keymap2, 7, nullptr);
-    layer->keymap1NamePending = true;
-    layer->keymap2NamePending = true;
-    layer->setBlockDepName ("Strings L");
-    EXPECT_EQ (layer->getKeymapNameLabel (2).getText(), "Strings L");
-    EXPECT_TRUE (layer->keymap1NamePending);
-
-    // Keymap 0 is "None" whatever comes back.
-    layer->getTree().setProperty (keymap1, 0, nullptr);
-    layer->setBlockDepName ("Not found");
-    EXPECT_EQ (layer->getKeymapNameLabel (1).getText(), "None");
+    typeInto (layer->getControls().dial (keymap1)->getDial(), "7");
+    layer->setBlockDepName ({ ObjectType::FxChain, 7 }, "Hall");
+    EXPECT_NE (layer->getKeymapNameLabel (1).getText(), "Hall");
+    EXPECT_TRUE (layer->awaitsKeymapName (1));
 }
 
 TEST_F (LayerEditTest, TheLayerFxModeShowsTheControlsItUses)

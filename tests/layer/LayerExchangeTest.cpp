@@ -5,11 +5,12 @@
 
 #include "constants/LabelLists.h"
 #include "layer/LayerKeys.h"
+#include "protocol/RequestQueue.h"
 
 namespace
 {
-// The Program's part: a keymap name goes to the first layer waiting for one, an Algorithm to
-// the first layer that asked for one.
+// The Program's part: a keymap name goes to every layer, which shows it where it asked for
+// that number, an Algorithm to the first layer that asked for one.
 class ProgramStandIn : public TestObject
 {
 public:
@@ -18,14 +19,9 @@ public:
 
     void setDepName (juce::String name) override
     {
-        for (auto* layer : layers)
-        {
-            if (layer->keymap1NamePending || layer->keymap2NamePending)
-            {
-                layer->setBlockDepName (name);
-                return;
-            }
-        }
+        if (const auto* answered = awaitedRequest())
+            for (auto* layer : layers)
+                layer->setBlockDepName (*answered, name);
     }
 
     void parseMyObject (const ImageView& image, int& pos) override
@@ -106,7 +102,7 @@ TEST_F (LayerExchange, KeymapNamesAndAlgorithmsReachTheLayersThatAskedForThem)
     EXPECT_TRUE (protocolReady);
     EXPECT_EQ (first->getKeymapNameLabel (1).getText(), "Grand Piano");
     EXPECT_EQ (second->getKeymapNameLabel (1).getText(), "Not found");
-    EXPECT_FALSE (first->keymap1NamePending || second->keymap1NamePending);
+    EXPECT_FALSE (first->awaitsKeymapName (1) || second->awaitsKeymapName (1));
 
     for (auto* layer : { first.get(), second.get() })
         EXPECT_EQ (layer->getTree()[LayerKeys::algorithmRequested], juce::var (0));

@@ -105,8 +105,8 @@ TEST_F (LayerShowTest, ShowingAReceivedLayerSendsNothingAndChangesNoKey)
     EXPECT_EQ (requestQueue[1].type, ObjectType::Algorithm);
     EXPECT_EQ (requestQueue[1].number, 5);
     EXPECT_EQ (requestQueue[1].mode, RequestMode::Dependent);
-    EXPECT_TRUE (layer->keymap1NamePending);
-    EXPECT_FALSE (layer->keymap2NamePending);
+    EXPECT_TRUE (layer->awaitsKeymapName (1));
+    EXPECT_FALSE (layer->awaitsKeymapName (2));
     EXPECT_TRUE (layer->getTree()[algorithmRequested].equalsWithSameType (1));
 
     const auto shown = treesOf (*layer, program);
@@ -132,8 +132,8 @@ TEST_F (LayerShowTest, AFreshLayerHasWrittenOnlyItsStartingValues)
 {
     auto layer = makeLayer();
     EXPECT_TRUE (layer->ready);
-    EXPECT_FALSE (layer->keymap1NamePending);
-    EXPECT_FALSE (layer->keymap2NamePending);
+    EXPECT_FALSE (layer->awaitsKeymapName (1));
+    EXPECT_FALSE (layer->awaitsKeymapName (2));
     EXPECT_TRUE (layer->getTree()[stereo].equalsWithSameType (0));
     EXPECT_TRUE (layer->getTree()[algorithmRequested].equalsWithSameType (0));
     EXPECT_EQ (layer->getKeymapNameLabel (1).getText(), "None");

@@ -163,7 +163,7 @@ TEST_F (ProgramEditTest, ASecondKeymapOf0IsSentAndItsNameAskedFor)
 
     EXPECT_EQ (sent(), liveEdit (2, 0, 10, 0, 7, 0));
     EXPECT_EQ (requestsMade(), (std::vector<std::tuple<int, int, int>> { { ObjectType::Keymap, 0, RequestMode::Name } }));
-    EXPECT_TRUE (layer (0).keymap2NamePending);
+    EXPECT_TRUE (layer (0).awaitsKeymapName (2));
 }
 
 // Values a received image may hold beyond what the controls offer.

@@ -1,6 +1,7 @@
 #include "ProgramTestSupport.h"
 
 #include "constants/ProgramKeys.h"
+#include "layer/HsegKeys.h"
 #include "layer/LayerKeys.h"
 #include "protocol/ObjectKeys.h"
 #include "support/ModelExchange.h"
@@ -129,4 +130,33 @@ TEST_F (ProgramExchange, AProgramArrivesWithWhatItNamesAndGoesBackWithTheUsersEd
     ASSERT_TRUE (stored.has_value());
     EXPECT_EQ (stored->name, "Big Layers");
     EXPECT_EQ (hex (stored->image), hex (expectedImage));
+}
+
+/* A layer read from an image waits for its Algorithm; a refusal ends the wait as an answer
+   would, so the function the user then chooses goes out and sets up its segment. */
+TEST_F (ProgramExchange, AFunctionChosenAfterARefusedAlgorithmIsSentAndSetsUpItsSegment)
+{
+    receiveProgram();
+    auto faults = model.getFaults();
+    faults.dnakObjects.insert ({ ObjectType::Algorithm, ExchangeProgram::algorithm });
+    model.setFaults (faults);
+    model.clearRecords();
+    receiveProgram();
+
+    const auto asked = modelLog();
+    const auto refused = std::find (asked.begin(), asked.end(), "info 149 28");
+    ASSERT_NE (refused, asked.end());
+    ASSERT_NE (refused + 1, asked.end());
+    EXPECT_NE (*(refused + 1), "data") << "the Algorithm was refused, not loaded";
+    EXPECT_TRUE (protocolReady);
+
+    // Layer 1's first segment keeps the one-block functions of the Algorithm it had; its
+    // third is function 16 (the item of id 17), which goes out as (2, 1, 11, 1, 0) = 16.
+    model.clearRecords();
+    layer (1).getDspSelector (1).getCombo().chooseItem (16 + 1);
+
+    const std::vector<juce::String> sent { "B0 6E 02", "B0 6F 01", "B0 70 0B", "B0 71 01", "B0 72 00", "B0 76 40", "B0 77 10" };
+    EXPECT_EQ (modelLog(), sent);
+    EXPECT_EQ (layer (1).getTree()[LayerKeys::dspfid[1]], juce::var (16));
+    EXPECT_EQ (layer (1).getSegment (1).getDial (HsegKeys::coarse).getCaption().getText(), "HP Frequency");
 }

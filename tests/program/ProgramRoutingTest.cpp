@@ -9,6 +9,9 @@
 #include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
 
+#include <array>
+#include <map>
+
 namespace
 {
 namespace K = ProgramKeys;
@@ -120,11 +123,23 @@ protected:
         settle();
     }
 
-    // A name reply for a request of the type, as the protocol hands it over.
+    // A name reply for a request of the type, as the protocol hands it over; the Program's own
+    // labels go by the type alone.
     void nameArrives (int type, const juce::String& name)
     {
         requestedType = type;
         program->setDepName (name);
+    }
+
+    /* A name reply to the name request for the number, as the protocol hands it over: while
+       that request is the one on its way. The requests queued before are dropped; only where
+       the name goes is under test. */
+    void nameArrives (int type, int number, const juce::String& name)
+    {
+        clearRequestQueue();
+        queueRequest ({ type, number, RequestMode::Name, program.get() });
+        program->setDepName (name);
+        clearRequestQueue();
     }
 
     static void setChain (FXB& slot, int chain)
@@ -174,8 +189,8 @@ TEST_F (ProgramRoutingTest, AChainGoesToTheProgramSlotsBeforeTheLayers)
     auto& layer2 = layerSlot (layer (2));
     setChain (layer2, 9);
     setChain (aux1, 7);
-    nameArrives (ObjectType::FxChain, "Chorus");
-    nameArrives (ObjectType::FxChain, "Delay");
+    nameArrives (ObjectType::FxChain, 9, "Delay");
+    nameArrives (ObjectType::FxChain, 7, "Chorus");
     EXPECT_EQ (aux1.getChainNameLabel().getText(), "Chorus");
     EXPECT_EQ (layer2.getChainNameLabel().getText(), "Delay");
 
@@ -196,7 +211,7 @@ TEST_F (ProgramRoutingTest, AChainForASlotWithoutOneIsDroppedAndTheSlotStopsWait
     auto& insert = programSlot (0);
     setChain (insert, 0);
     ASSERT_TRUE (waitsForChain (insert));
-    nameArrives (ObjectType::FxChain, "Not found");
+    nameArrives (ObjectType::FxChain, 0, "Not found");
     ASSERT_EQ (insert.getChainNameLabel().getText(), "None");
 
     receivePayload (ObjectType::FxChain, chainPayload (3, "Rate"));
@@ -221,35 +236,39 @@ TEST_F (ProgramRoutingTest, NamesGoWhereTheyAreShown)
     EXPECT_EQ (page.getNameLabel (K::tuningmap).getText(), "Stretch");
     EXPECT_EQ (page.getNameLabel (K::intonationmap).getText(), "None");
 
-    // A chain name: the program slots first.
+    // A chain name goes to the slot that asked for its number, wherever that slot stands.
     auto& aux2 = programSlot (2);
     auto& layer0 = layerSlot (layer (0));
     setChain (layer0, 4);
     setChain (aux2, 8);
 
     testing::internal::CaptureStdout();
-    nameArrives (ObjectType::FxChain, "Hall");
+    nameArrives (ObjectType::FxChain, 4, "Hall");
     EXPECT_EQ (testing::internal::GetCapturedStdout(), "Program::setDepName set fx name Hall\n");
-    EXPECT_EQ (aux2.getChainNameLabel().getText(), "Hall");
-    EXPECT_TRUE (layer0.chainNamePending);
+    EXPECT_EQ (layer0.getChainNameLabel().getText(), "Hall");
+    EXPECT_EQ (aux2.getChainNameLabel().getText(), "None");
+    EXPECT_TRUE (aux2.awaitsChainName());
 
-    nameArrives (ObjectType::FxChain, "Room");
-    EXPECT_EQ (layer0.getChainNameLabel().getText(), "Room");
+    nameArrives (ObjectType::FxChain, 8, "Room");
+    EXPECT_EQ (aux2.getChainNameLabel().getText(), "Room");
+    EXPECT_EQ (layer0.getChainNameLabel().getText(), "Hall");
 }
 
-TEST_F (ProgramRoutingTest, AKeymapNameReachesOneLayer)
+TEST_F (ProgramRoutingTest, AKeymapNameReachesTheKeymapsThatAskedForItsNumber)
 {
     layer (2).getTree().setProperty (LayerKeys::keymap2, 40, nullptr);
     layer (0).getTree().setProperty (LayerKeys::keymap1, 30, nullptr);
-    program->getKb3().getOrganLayer().keymap1NamePending = true;
+    layer (1).getTree().setProperty (LayerKeys::keymap1, 30, nullptr);
 
-    nameArrives (ObjectType::Keymap, "Grand");
+    nameArrives (ObjectType::Keymap, 30, "Grand");
     EXPECT_EQ (layer (0).getKeymapNameLabel (1).getText(), "Grand");
-    EXPECT_TRUE (layer (2).keymap2NamePending);
-    EXPECT_TRUE (program->getKb3().getOrganLayer().keymap1NamePending);
+    EXPECT_EQ (layer (1).getKeymapNameLabel (1).getText(), "Grand");
+    EXPECT_EQ (layer (2).getKeymapNameLabel (2).getText(), "None");
+    EXPECT_TRUE (layer (2).awaitsKeymapName (2));
 
-    nameArrives (ObjectType::Keymap, "Strings");
+    nameArrives (ObjectType::Keymap, 40, "Strings");
     EXPECT_EQ (layer (2).getKeymapNameLabel (2).getText(), "Strings");
+    EXPECT_FALSE (layer (2).awaitsKeymapName (2));
 }
 
 TEST_F (ProgramRoutingTest, InAnOrganProgramTheOrganLayerStandsInForTheLayers)
@@ -266,16 +285,18 @@ TEST_F (ProgramRoutingTest, InAnOrganProgramTheOrganLayerStandsInForTheLayers)
     EXPECT_TRUE (wiredByPayload (organ));
     EXPECT_FALSE (wiredByPayload (layer (0)));
 
-    layer (0).keymap2NamePending = true;
-    organ.keymap1NamePending = true;
-    nameArrives (ObjectType::Keymap, "Tonewheel");
-    EXPECT_FALSE (organ.keymap1NamePending);
-    EXPECT_TRUE (layer (0).keymap2NamePending);
+    // The layers stand aside: one holding the number the organ asked for shows nothing.
+    layer (0).getTree().setProperty (LayerKeys::keymap1, 21, nullptr);
+    organ.getTree().setProperty (LayerKeys::keymap1, 21, nullptr);
+    nameArrives (ObjectType::Keymap, 21, "Tonewheel");
+    EXPECT_EQ (organ.getKeymapNameLabel (1).getText(), "Tonewheel");
+    EXPECT_FALSE (organ.awaitsKeymapName (1));
+    EXPECT_EQ (layer (0).getKeymapNameLabel (1).getText(), "None");
 
     // Its FX slot reports as layer 1 and names the layer-FX rows.
     auto& organSlot = layerSlot (organ);
     setChain (organSlot, 6);
-    nameArrives (ObjectType::FxChain, "Rotary");
+    nameArrives (ObjectType::FxChain, 6, "Rotary");
     ASSERT_EQ (rowName (2), "LFX:");
     receivePayload (ObjectType::FxChain, chainPayload (17, "Speed"));
     EXPECT_TRUE (hasChainData (organSlot));
@@ -290,7 +311,7 @@ TEST_F (ProgramRoutingTest, ReceivedNamesTheSlotWhoseChainArrived)
 
     auto& aux1 = programSlot (1);
     setChain (aux1, 7);
-    nameArrives (ObjectType::FxChain, "Chorus");
+    nameArrives (ObjectType::FxChain, 7, "Chorus");
     receivePayload (ObjectType::FxChain, chainPayload (17, "Depth"));
     EXPECT_EQ (program->getObjectTree()[K::received], juce::var (34));
     EXPECT_EQ (rowName (1), "AUX1:Depth");
@@ -330,7 +351,7 @@ TEST_F (ProgramRoutingTest, AProgramReceivedAgainKeepsTheNamesOfItsChains)
     auto image = programWithFxRows();
     image.fx[0].chain = 5;
     receive (image);
-    nameArrives (ObjectType::FxChain, "Flanger");
+    nameArrives (ObjectType::FxChain, 5, "Flanger");
     receivePayload (ObjectType::FxChain, chainPayload (17, "Feedback"));
     settle();
     ASSERT_EQ (rowName (0), "INS:Feedback");
@@ -374,6 +395,98 @@ TEST_F (ProgramRoutingTest, AKeymapNameFindsItsLayerWhileAMapEditorIsCurrent)
 
     EXPECT_EQ (layer (0).getKeymapNameLabel (1).getText(), "Stereo Grand");
     EXPECT_EQ (currentObject, &program->getIntonationMap());
+}
+
+/* The instrument answers in the order the names were asked for. However the keymaps were
+   turned before the first reply, no label ever shows a name that is not its own number's, and
+   each ends with the name of the number it holds. The requests go out as they were made. */
+TEST_F (ProgramRoutingTest, EachKeymapLabelShowsTheNameOfItsOwnNumber)
+{
+    struct Turn
+    {
+        int layer;
+        int keymap;
+        int number;
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::vector<Turn> turns;
+        std::array<const char*, 3> shown; // layer 0's Keymap 1 and Keymap 2, layer 1's Keymap 1
+    };
+
+    const std::map<int, juce::String> names { { 10, "Grand" }, { 11, "Strings" }, { 13, "Choir" } };
+    const auto nameOf = [&names] (int number)
+    { return number == 0 ? juce::String ("None") : names.count (number) != 0 ? names.at (number)
+                                                                             : juce::String ("Not found"); };
+
+    const Case cases[] {
+        { "Keymap 1 twice, then Keymap 2", { { 0, 1, 11 }, { 0, 1, 13 }, { 0, 2, 10 } }, { "Choir", "Grand", "None" } },
+        { "Keymap 1, Keymap 2, Keymap 1 again", { { 0, 1, 11 }, { 0, 2, 10 }, { 0, 1, 13 } }, { "Choir", "Grand", "None" } },
+        { "Keymap 1 there and back", { { 0, 1, 11 }, { 0, 1, 13 }, { 0, 1, 11 } }, { "Strings", "None", "None" } },
+        { "both keymaps on one number", { { 0, 2, 13 }, { 0, 1, 13 } }, { "Choir", "Choir", "None" } },
+        { "a number the instrument lacks, then one it has", { { 0, 1, 99 }, { 0, 1, 11 } }, { "Strings", "None", "None" } },
+        { "a number it has, then one it lacks", { { 0, 1, 11 }, { 0, 1, 99 } }, { "Not found", "None", "None" } },
+        { "a number, then keymap 0", { { 0, 1, 11 }, { 0, 1, 0 } }, { "None", "None", "None" } },
+        { "two layers, the later one first", { { 1, 1, 13 }, { 0, 1, 11 } }, { "Strings", "None", "Choir" } },
+    };
+
+    const std::array<std::pair<int, int>, 3> labels { { { 0, 1 }, { 0, 2 }, { 1, 1 } } };
+    const auto keymapKey = [] (int keymap)
+    { return keymap == 2 ? LayerKeys::keymap2 : LayerKeys::keymap1; };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        for (const auto& [index, keymap] : labels)
+            layer (index).getTree().setProperty (keymapKey (keymap), 0, nullptr);
+
+        settle();
+        std::vector<std::tuple<int, int, int>> expectedRequests;
+
+        for (const auto& turn : c.turns)
+        {
+            typeInto (layer (turn.layer).getControls().dial (keymapKey (turn.keymap))->getDial(), juce::String (turn.number));
+            expectedRequests.emplace_back (ObjectType::Keymap, turn.number, RequestMode::Name);
+        }
+
+        ASSERT_EQ (requestsMade(), expectedRequests);
+
+        while (const auto* awaited = awaitedRequest())
+        {
+            const auto number = awaited->number;
+            deliver (receiver, names.count (number) != 0 ? Replies::infoReply (ObjectType::Keymap, number, 100, names.at (number)) : Replies::dnak());
+
+            for (const auto& [index, keymap] : labels)
+            {
+                const auto shown = layer (index).getKeymapNameLabel (keymap).getText();
+                const auto held = storedInt (layer (index).getTree()[keymapKey (keymap)]);
+                EXPECT_TRUE (shown == "None" || shown == nameOf (held)) << "after the reply for " << number << ", layer " << index << " keymap " << keymap << " shows " << shown;
+            }
+        }
+
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            EXPECT_EQ (layer (labels[i].first).getKeymapNameLabel (labels[i].second).getText(), c.shown[i]) << "label " << i;
+
+        EXPECT_FALSE (layer (0).awaitsKeymapName (1) || layer (0).awaitsKeymapName (2) || layer (1).awaitsKeymapName (1));
+    }
+}
+
+// A slot turned on to another chain before its first name comes waits for the new chain's.
+TEST_F (ProgramRoutingTest, AChainLabelShowsTheNameOfTheChainItHolds)
+{
+    auto& aux1 = programSlot (1);
+    setChain (aux1, 7);
+    setChain (aux1, 8);
+
+    deliver (receiver, Replies::infoReply (ObjectType::FxChain, 7, 300, "Chorus")); // 7's name
+    EXPECT_EQ (aux1.getChainNameLabel().getText(), "None");
+    deliver (receiver, Replies::dnak());                                          // 7's data
+    deliver (receiver, Replies::infoReply (ObjectType::FxChain, 8, 300, "Hall")); // 8's name
+    EXPECT_EQ (aux1.getChainNameLabel().getText(), "Hall");
+    EXPECT_FALSE (aux1.awaitsChainName());
 }
 
 TEST_F (ProgramRoutingTest, TheMapButtonsOpenTheMapTheProgramNames)
@@ -480,7 +593,7 @@ TEST_F (ProgramRoutingTest, ANumberNoRequestCanCarryIsNotAskedForAndShowsNoName)
         {
             EXPECT_EQ (programSlot (slot).getChainNameLabel().getText(), "None") << slot;
             EXPECT_FALSE (waitsForChain (programSlot (slot)));
-            EXPECT_FALSE (programSlot (slot).chainNamePending);
+            EXPECT_FALSE (programSlot (slot).awaitsChainName());
         }
 
         std::vector<Layer*> layers { &organ };
@@ -491,7 +604,7 @@ TEST_F (ProgramRoutingTest, ANumberNoRequestCanCarryIsNotAskedForAndShowsNoName)
         for (auto* l : layers)
         {
             EXPECT_EQ (l->getKeymapNameLabel (1).getText(), "None") << l->getLayerIndex();
-            EXPECT_FALSE (l->keymap1NamePending || l->keymap2NamePending);
+            EXPECT_FALSE (l->awaitsKeymapName (1) || l->awaitsKeymapName (2));
             EXPECT_NE (l->getTree()[LayerKeys::algorithmRequested], juce::var (1));
         }
 

@@ -23,7 +23,7 @@ public:
     void parseMyObject (const ImageView&, int&) override {}
     void emitMyObject (std::vector<juce::uint8>&) override {}
     void setDepName (juce::String) override {}
-    void setBlockDepName (juce::String) override {}
+    void setBlockDepName (const ObjectRequest&, juce::String) override {}
 };
 } // namespace
 
