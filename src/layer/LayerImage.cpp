@@ -61,6 +61,11 @@ void Layer::parseMyObject (const ImageView& image, int& pos)
         block->parseMyObject (image, pos);
 
     parseNameField (image, pos);
+
+    // No Algorithm was asked for (none named, a number no request can carry, nobody to ask
+    // on the layer's behalf): nothing comes, so the wait ends as a refusal ends it.
+    if (layerInt (LayerKeys::algorithmRequested) != 1)
+        tree->setProperty (LayerKeys::algstate, 0, nullptr);
 }
 
 void Layer::emitMyObject (std::vector<juce::uint8>& out)

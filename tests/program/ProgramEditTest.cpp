@@ -221,3 +221,30 @@ TEST_F (ProgramEditTest, AProgramLevelBlockEditedInAnyLayerGoesOutWithTheProgram
     layer (0).emitProgramBlocks (fromLayer0);
     EXPECT_EQ (hex (fromLayer0), hex (fromLayer3));
 }
+
+/* A layer that names no Algorithm, or a number no request can carry, asks for none: it has
+   nothing to wait for, so the function the user then chooses on the segments its last
+   Algorithm set up goes out. */
+TEST_F (ProgramEditTest, AFunctionChosenOnALayerWhoseAlgorithmIsNotAskedForIsSent)
+{
+    WholeProgram image;
+    image.layers.resize (2);
+    receive (image);
+    receivePayload (ObjectType::Algorithm, ExchangeProgram::algorithmPayload());
+    receivePayload (ObjectType::Algorithm, ExchangeProgram::algorithmPayload());
+    settle();
+
+    image.layers[0].cseg.algorithm = 0;
+    image.layers[1].cseg.algorithm = -9;
+    receive (image);
+    settle();
+
+    for (int index : { 0, 1 })
+    {
+        log->clear();
+        layer (index).getDspSelector (1).getCombo().chooseItem (16 + 1);
+
+        EXPECT_EQ (sent(), liveEdit (2, index, 11, 1, 0, 16)) << index;
+        EXPECT_EQ (layer (index).getTree()[LayerKeys::dspfid[1]], juce::var (16)) << index;
+    }
+}
