@@ -150,9 +150,9 @@ TEST_F (NumberDialogTest, TheEntryTakesAtMostFourDigitsAndKeepsItsText)
     EXPECT_EQ (seen, "0300");
 }
 
-// Nothing but the dialog's closing makes the window below paint here: no input arrives from
-// the display, so what JUCE read of the display's events while it took the dialog away is
-// not dispatched until a later event.
+// No mouse or keyboard input follows the dialog here, so the Expose events that JUCE read
+// from the display while it took the dialog away stay undispatched: the covered part of the
+// editor is painted only if a repaint is asked for.
 TEST_F (NumberDialogTest, TheWindowUnderTheDialogPaintsWhatTheDialogCovered)
 {
     app().showEditorWindow (KurzweilOrvel::intonationMapSlot);
