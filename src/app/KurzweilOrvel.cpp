@@ -372,7 +372,7 @@ int KurzweilOrvel::askObjectNumber (juce::String message)
     }
 
     dialog.setVisible (false);
-    dialog.removeFromDesktop();
+    removeFromDesktopRepaintingBelow (dialog);
     return answer;
 }
 

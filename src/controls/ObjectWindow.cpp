@@ -29,6 +29,27 @@ ObjectWindow::ObjectWindow (juce::String title)
     setResizable (true, true);
 }
 
+void removeFromDesktopRepaintingBelow (juce::Component& window)
+{
+    const auto covered = window.getScreenBounds();
+    window.removeFromDesktop();
+
+    auto& desktop = juce::Desktop::getInstance();
+
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+    {
+        auto* below = desktop.getComponent (i);
+
+        if (below == nullptr || below == &window || ! below->isShowing())
+            continue;
+
+        const auto area = below->getLocalArea (nullptr, covered).getIntersection (below->getLocalBounds());
+
+        if (! area.isEmpty())
+            below->repaint (area);
+    }
+}
+
 void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible)
 {
     if (shouldBeVisible && ! window.isOnDesktop() && hasDisplay())

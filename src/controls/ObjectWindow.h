@@ -11,6 +11,13 @@
    switching either on a window on the desktop recreates it and brings it to the front. */
 void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible);
 
+/* Takes a hidden window off the desktop and has every window shown under it repaint the
+   part it covered. On X11 JUCE reads the Expose events of the windows below while it
+   destroys this one (it waits for the server), but dispatches events only when more bytes
+   arrive from the server: without a repaint of our own the covered picture can stay on
+   the window below until the next mouse or keyboard event. */
+void removeFromDesktopRepaintingBelow (juce::Component& window);
+
 /** The top-level window of an editor, of Help or of About. Closing it only hides it; coming
     to the front tells its content, which is how an editor becomes the current object.
 

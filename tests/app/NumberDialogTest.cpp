@@ -30,6 +30,30 @@ const NumberCase numberCases[] {
     { "closed without a button", { { "55", 0 } }, 0, 0 },
 };
 
+/** A transparent layer over a whole window that notes every part of the window painted. */
+class PaintRecorder : public juce::Component
+{
+public:
+    explicit PaintRecorder (juce::Component& window)
+    {
+        setInterceptsMouseClicks (false, false);
+        window.addAndMakeVisible (this);
+        setBounds (window.getLocalBounds());
+    }
+
+    ~PaintRecorder() override
+    {
+        if (auto* window = getParentComponent())
+            window->removeChildComponent (this);
+    }
+
+    void paint (juce::Graphics& g) override { painted.add (g.getClipBounds()); }
+
+    bool hasPainted (juce::Rectangle<int> area) const { return painted.containsRectangle (area); }
+
+    juce::RectangleList<int> painted;
+};
+
 class NumberDialogTest : public AppTest
 {
 protected:
@@ -124,4 +148,32 @@ TEST_F (NumberDialogTest, TheEntryTakesAtMostFourDigitsAndKeepsItsText)
     };
     EXPECT_EQ (app().askObjectNumber ("Receive"), 300);
     EXPECT_EQ (seen, "0300");
+}
+
+// No mouse or keyboard input follows the dialog here, so the Expose events that JUCE read
+// from the display while it took the dialog away stay undispatched: the covered part of the
+// editor is painted only if a repaint is asked for.
+TEST_F (NumberDialogTest, TheWindowUnderTheDialogPaintsWhatTheDialogCovered)
+{
+    app().showEditorWindow (KurzweilOrvel::intonationMapSlot);
+    auto& window = *app().getEditorWindow (KurzweilOrvel::intonationMapSlot);
+    PaintRecorder recorder (window);
+    ASSERT_TRUE (dispatchUntil ([&]
+                                { return recorder.hasPainted (recorder.getLocalBounds()); }));
+
+    juce::Rectangle<int> covered;
+    app().runNumberDialog = [&] (juce::AlertWindow& dialog)
+    {
+        dispatchFor (100);
+        covered = window.getLocalArea (nullptr, dialog.getScreenBounds()).getIntersection (window.getLocalBounds());
+        type ("5");
+        recorder.painted.clear();
+        return 1;
+    };
+
+    EXPECT_EQ (app().askObjectNumber ("Receive"), 5);
+    ASSERT_FALSE (covered.isEmpty()) << "the dialog lies over the editor";
+    EXPECT_TRUE (dispatchUntil ([&]
+                                { return recorder.hasPainted (covered); }))
+        << "covered " << covered.toString() << ", painted " << recorder.painted.getBounds().toString();
 }
