@@ -58,7 +58,7 @@ void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible)
     window.juce::DocumentWindow::setVisible (shouldBeVisible);
 
     if (! shouldBeVisible && window.isOnDesktop())
-        window.removeFromDesktop();
+        removeFromDesktopRepaintingBelow (window);
 }
 
 // Placed when first shown, by then with its content's size. With a native title bar the

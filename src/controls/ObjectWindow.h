@@ -7,8 +7,9 @@
 /* A window is on the desktop only while it is shown: a native window keeps the platform's
    timers for it running (on Linux a hundred wake-ups a second) while it exists, shown or
    not. A window's setVisible calls this: it joins the desktop before it is shown and leaves
-   it once it is hidden. Its title bar and resizer are set before it first joins, as
-   switching either on a window on the desktop recreates it and brings it to the front. */
+   it once it is hidden (repainting what it covered, as below). Its title bar and resizer
+   are set before it first joins, as switching either on a window on the desktop recreates
+   it and brings it to the front. */
 void setVisibleOnDesktop (juce::DocumentWindow& window, bool shouldBeVisible);
 
 /* Takes a hidden window off the desktop and has every window shown under it repaint the
