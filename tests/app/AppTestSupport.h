@@ -35,6 +35,30 @@ private:
     juce::Component::SafePointer<juce::Component> component;
 };
 
+/** A transparent layer over a whole window that notes every part of the window painted. */
+class PaintRecorder : public juce::Component
+{
+public:
+    explicit PaintRecorder (juce::Component& window)
+    {
+        setInterceptsMouseClicks (false, false);
+        window.addAndMakeVisible (this);
+        setBounds (window.getLocalBounds());
+    }
+
+    ~PaintRecorder() override
+    {
+        if (auto* window = getParentComponent())
+            window->removeChildComponent (this);
+    }
+
+    void paint (juce::Graphics& g) override { painted.add (g.getClipBounds()); }
+
+    bool hasPainted (juce::Rectangle<int> area) const { return painted.containsRectangle (area); }
+
+    juce::RectangleList<int> painted;
+};
+
 /** The real main window with its main component, started in a home folder of its own.
 
     The settings file lies in that home. With offerVirtualPort the virtual MIDI port is

@@ -352,3 +352,26 @@ TEST_F (MainComponentTest, ARefusedReceiveGivesTheNumberBack)
     EXPECT_EQ (int (tree[ObjectKeys::number]), 12);
     EXPECT_EQ (alertBoxesTitled ("Could not receive the object"), 1);
 }
+
+// Taking a window away can leave the Expose events of the windows under it undispatched
+// (see NumberDialogTest): a closed editor window has the one under it repaint what it covered.
+TEST_F (MainComponentTest, AClosedEditorWindowHasTheWindowUnderItPaintWhatItCovered)
+{
+    app().showEditorWindow (KurzweilOrvel::intonationMapSlot);
+    auto& below = *app().getEditorWindow (KurzweilOrvel::intonationMapSlot);
+    PaintRecorder recorder (below);
+    ASSERT_TRUE (dispatchUntil ([&]
+                                { return recorder.hasPainted (recorder.getLocalBounds()); }));
+
+    app().showEditorWindow (KurzweilOrvel::pressureMapSlot);
+    auto& above = *app().getEditorWindow (KurzweilOrvel::pressureMapSlot);
+    dispatchFor (100);
+    const auto covered = below.getLocalArea (nullptr, above.getScreenBounds()).getIntersection (below.getLocalBounds());
+    ASSERT_FALSE (covered.isEmpty()) << "the windows overlap";
+
+    recorder.painted.clear();
+    above.closeButtonPressed();
+    EXPECT_TRUE (dispatchUntil ([&]
+                                { return recorder.hasPainted (covered); }))
+        << "covered " << covered.toString() << ", painted " << recorder.painted.getBounds().toString();
+}

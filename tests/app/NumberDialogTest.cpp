@@ -30,30 +30,6 @@ const NumberCase numberCases[] {
     { "closed without a button", { { "55", 0 } }, 0, 0 },
 };
 
-/** A transparent layer over a whole window that notes every part of the window painted. */
-class PaintRecorder : public juce::Component
-{
-public:
-    explicit PaintRecorder (juce::Component& window)
-    {
-        setInterceptsMouseClicks (false, false);
-        window.addAndMakeVisible (this);
-        setBounds (window.getLocalBounds());
-    }
-
-    ~PaintRecorder() override
-    {
-        if (auto* window = getParentComponent())
-            window->removeChildComponent (this);
-    }
-
-    void paint (juce::Graphics& g) override { painted.add (g.getClipBounds()); }
-
-    bool hasPainted (juce::Rectangle<int> area) const { return painted.containsRectangle (area); }
-
-    juce::RectangleList<int> painted;
-};
-
 class NumberDialogTest : public AppTest
 {
 protected:
