@@ -1,4 +1,4 @@
-#include "effects/FxChainPayload.h"
+#include "effects/FxChainLayouts.h"
 #include "protocol/ByteImage.h"
 
 #include <benchmark/benchmark.h>

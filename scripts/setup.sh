@@ -8,6 +8,7 @@ ORVEL_BUILD_DIR="${ORVEL_BUILD_DIR:-$ORVEL_ROOT/build}"
 
 ORVEL_PACKAGES=(
     build-essential cmake ninja-build pkg-config
+    clang-format
     juce-modules-source
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-apps imagemagick
@@ -36,6 +37,20 @@ orvel_install_packages() {
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Fails, listing them, while clang-format would change any source of src/, tests/ or bench/.
+orvel_check_format() {
+    local unformatted
+    unformatted="$(cd "$ORVEL_ROOT" && find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 \
+        | xargs -0 -P "$(nproc)" -n 1 sh -c 'clang-format --dry-run --Werror "$1" >/dev/null 2>&1 || echo "$1"' sh \
+        | sort)"
+
+    if [ -n "$unformatted" ]; then
+        echo "Not in the format of .clang-format (clang-format -i formats a file):" >&2
+        echo "$unformatted" >&2
+        return 1
+    fi
 }
 
 orvel_build() {

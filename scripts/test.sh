@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds everything (tests and benchmarks) and runs every test;
-# then builds the tests again with AddressSanitizer and UndefinedBehaviorSanitizer, in a
-# build folder of their own, and runs them there.
+# Sets up a fresh Debian machine, checks that every source is in the project's format, builds
+# everything (tests and benchmarks) and runs every test; then builds the tests again with
+# AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own, and runs
+# them there.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 orvel_install_packages
+orvel_check_format
 orvel_build -DORVEL_BUILD_TESTS=ON
 
 (cd "$ORVEL_BUILD_DIR" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)

@@ -2,9 +2,9 @@
 
 #include "KMenu.h"
 #include "KSetup.h"
+#include "controls/KObject.h"
 #include "controls/KViewPort.h"
 #include "controls/ObjectWindow.h"
-#include "protocol/KObject.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "KConst.h"
 #include "KDialLookAndFeel.h"
-#include "constants/KConst.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_gui_basics/juce_gui_basics.h>

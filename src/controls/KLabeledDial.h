@@ -1,8 +1,8 @@
 #pragma once
 
+#include "KConst.h"
 #include "KDial.h"
 #include "KLabelLookAndFeel.h"
-#include "constants/KConst.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "constants/KConst.h"
+#include "KConst.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

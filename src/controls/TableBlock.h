@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Bindings.h"
+#include "KBase.h"
 #include "protocol/BlockLayout.h"
-#include "protocol/KBase.h"
 
 /** The defaults of a block whose bytes and controls are tables: its image is its layout
     over its trees, its controls are built from rows, and its listener shows a changed key

@@ -1,6 +1,6 @@
 #include "FxChainData.h"
 
-#include "FxChainPayload.h"
+#include "FxChainLayouts.h"
 #include "FxKeys.h"
 
 FxChainData::FxChainData (juce::ValueTree* slotTreeToWrite)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/KBase.h"
+#include "controls/KBase.h"
 
 /** The received data of an FX slot's chain. It has no tree of its own: it writes into the
     tree of the slot that created it, and is never shown or sent back.

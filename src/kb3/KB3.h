@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/KBase.h"
 #include "protocol/BlockLayout.h"
-#include "protocol/KBase.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/KBase.h"
+#include "controls/KBase.h"
 
 #include <array>
 #include <vector>

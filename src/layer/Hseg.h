@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DspLayouts.h"
-#include "DspSetupTable.h"
+#include "DspSetupTables.h"
 #include "controls/Separator.h"
 #include "controls/TableBlock.h"
 

@@ -12,13 +12,13 @@
 #include "LayerEdits.h"
 #include "controls/AlgDisplay.h"
 #include "controls/Bindings.h"
+#include "controls/KBase.h"
 #include "controls/KTabPage.h"
 #include "controls/KTabs.h"
 #include "controls/LabelLine.h"
 #include "controls/Separator.h"
 #include "effects/FXB.h"
 #include "protocol/AwaitedNames.h"
-#include "protocol/KBase.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -3,7 +3,7 @@
 #include "controls/Bindings.h"
 #include "controls/KLabelLookAndFeel.h"
 #include "controls/KLabeledDial.h"
-#include "protocol/KObject.h"
+#include "controls/KObject.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "Parameters.h"
 
-#include "ParameterInfoList.h"
+#include "ParameterInfoLayouts.h"
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"
 #include "constants/LabelLists.h"

@@ -8,13 +8,13 @@
 #include "ProgCommon.h"
 #include "ProgCommon2.h"
 #include "ProgramPage.h"
+#include "controls/KObject.h"
 #include "controls/KTabs.h"
 #include "controls/KViewPort.h"
 #include "controls/ObjectWindow.h"
 #include "controls/Separator.h"
 #include "maps/IntonationMap.h"
 #include "maps/TuningMap.h"
-#include "protocol/KObject.h"
 
 #include <array>
 #include <memory>

@@ -1,14 +1,9 @@
 #include "ProtocolState.h"
 
-#include "LiveEdit.h"
-#include "RequestQueue.h"
-
 KObjectProtocol* currentObject = nullptr;
 int currentObjectType = ObjectType::None;
 
 bool protocolReady = false;
-std::deque<ObjectRequest> requestQueue;
-bool requestLineIdle = true;
 int receiveMode = RequestMode::User;
 int requestedType = 0;
 std::optional<UserRequest> userRequest;
@@ -30,12 +25,11 @@ std::size_t bytesRemaining = 0;
 int transmitType = 0;
 int transmitNumber = 0;
 
-void resetProtocolState()
+void resetProtocolGlobals()
 {
     currentObject = nullptr;
     currentObjectType = ObjectType::None;
     protocolReady = false;
-    clearRequestQueue();
     receiveMode = RequestMode::User;
     requestedType = 0;
     userRequest.reset();
@@ -52,7 +46,6 @@ void resetProtocolState()
     bytesRemaining = 0;
     transmitType = 0;
     transmitNumber = 0;
-    resetLiveEditAddress();
 }
 
 HeaderCodes infoRequestHeader()

@@ -5,7 +5,6 @@
 #include "ProtocolTypes.h"
 #include "SysExFrame.h"
 
-#include <deque>
 #include <optional>
 
 class KObjectProtocol;
@@ -28,8 +27,6 @@ extern KObjectProtocol* currentObject;
 extern int currentObjectType;
 
 extern bool protocolReady;
-extern std::deque<ObjectRequest> requestQueue;
-extern bool requestLineIdle;
 extern int receiveMode;
 extern int requestedType;
 extern std::optional<UserRequest> userRequest;
@@ -53,9 +50,9 @@ extern std::size_t bytesRemaining;
 extern int transmitType;
 extern int transmitNumber;
 
-// Every global of the object protocol back to its value at start: for tests, which run
-// many exchanges in one process.
-void resetProtocolState();
+// Every global declared here back to its value at start. The request queue and the
+// live-edit address have resets of their own.
+void resetProtocolGlobals();
 
 // The header of an outgoing InfoRequest (family byte when headerAdjust is 0) and of every
 // other outgoing object message (family byte when familyCode is not 0).

@@ -2,6 +2,9 @@
 
 #include "KObjectProtocol.h"
 
+std::deque<ObjectRequest> requestQueue;
+bool requestLineIdle = true;
+
 static std::optional<ObjectRequest> awaited;
 
 bool queueRequest (const ObjectRequest& request)

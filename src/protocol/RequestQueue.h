@@ -2,8 +2,14 @@
 
 #include "ProtocolState.h"
 
+#include <deque>
+
 /* The queue of name and dependent requests: exactly one queued request is on its way at a
    time, so every reply can be matched to the request it answers. */
+
+// The requests waiting for the line, and whether the line is free (no request on its way).
+extern std::deque<ObjectRequest> requestQueue;
+extern bool requestLineIdle;
 
 /** Sends the request at once on an idle line, else queues it. A number that a request
     cannot carry (outside 0 to maxObjectNumber) is neither queued nor sent, since no reply
@@ -18,7 +24,8 @@ void sendRequestSysEx (const ObjectRequest& request);
 // After a reply that ends a queued request: the next one, or an idle line.
 void sendNextRequest();
 
-// Empties the queue and frees the line, forgetting the request that was awaited.
+// Empties the queue and frees the line, forgetting the request that was awaited: the
+// queue as it starts.
 void clearRequestQueue();
 
 /** The queued request whose reply is awaited, or null while the line is idle. */

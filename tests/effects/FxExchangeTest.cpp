@@ -1,13 +1,10 @@
 #include "FxTestSupport.h"
+#include "support/MainComponentStandIn.h"
+#include "support/ModelExchange.h"
 
-#include "InstrumentModel.h"
-#include "protocol/Identification.h"
 #include "protocol/ListValues.h"
 #include "protocol/LiveEdit.h"
-#include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
-
-#include <deque>
 
 namespace
 {
@@ -37,17 +34,6 @@ public:
 
     FXB* slot = nullptr;
 };
-
-// The main component's part: every reply reaches it first.
-class Receiver : public TestObject
-{
-public:
-    Receiver()
-        : TestObject (ObjectType::None)
-    {
-        tree.setProperty (ObjectKeys::synthtype, unidentifiedSynthType, nullptr);
-    }
-};
 } // namespace
 
 class FxExchange : public FxTest
@@ -56,10 +42,7 @@ protected:
     void SetUp() override
     {
         FxTest::SetUp();
-        midiOutput = std::make_unique<CapturingMidiOutput> (log, [this] (const juce::MidiMessage& m)
-                                                            {
-            for (const auto& reply : model.receive (m))
-                pending.push_back (reply); });
+        cable.connect();
         receiver.sendIdentityRequest();
         exchange();
     }
@@ -67,20 +50,13 @@ protected:
     void exchange()
     {
         testing::internal::CaptureStdout();
-
-        while (! pending.empty())
-        {
-            const auto reply = pending.front();
-            pending.pop_front();
-            receiver.handleIncomingSysEx (reply);
-        }
-
+        cable.exchange();
         trace = testing::internal::GetCapturedStdout();
     }
 
     InstrumentModel model;
-    std::deque<juce::MidiMessage> pending;
-    Receiver receiver;
+    MainComponentStandIn receiver;
+    ModelExchange cable { model, receiver, log };
     ProgramStandIn programStandIn;
     std::string trace;
 };

@@ -2,7 +2,7 @@
 
 #include "ModBlockBuilders.h"
 #include "controls/ControlTestSupport.h"
-#include "protocol/KBase.h"
+#include "controls/KBase.h"
 #include "protocol/LiveEdit.h"
 #include "protocol/ProtocolState.h"
 #include "support/ProtocolFixture.h"

@@ -2,7 +2,7 @@
 
 #include "ProgramImages.h"
 #include "controls/ControlTestSupport.h"
-#include "protocol/KBase.h"
+#include "controls/KBase.h"
 #include "support/ProtocolFixture.h"
 
 #include <functional>

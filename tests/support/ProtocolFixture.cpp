@@ -1,5 +1,15 @@
 #include "ProtocolFixture.h"
 
+#include "protocol/LiveEdit.h"
+#include "protocol/RequestQueue.h"
+
+void resetProtocolState()
+{
+    resetProtocolGlobals();
+    clearRequestQueue();
+    resetLiveEditAddress();
+}
+
 bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs)
 {
     const auto end = juce::Time::getMillisecondCounterHiRes() + timeoutMs;

@@ -53,6 +53,10 @@ public:
     std::function<void()> onParse;
 };
 
+// Every state of the object protocol back to its value at start (its globals, the request
+// queue, the live-edit address): tests run many exchanges in one process.
+void resetProtocolState();
+
 // Runs the message loop until the condition holds (true) or the time is up (false).
 bool dispatchUntil (const std::function<bool()>& condition, int timeoutMs = 5000);
 

@@ -1,4 +1,4 @@
-#include "ParameterInfoList.h"
+#include "ParameterInfoLayouts.h"
 
 #include "ProgramBlockKeys.h"
 #include "ProgramLayouts.h"

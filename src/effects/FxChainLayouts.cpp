@@ -1,4 +1,4 @@
-#include "FxChainPayload.h"
+#include "FxChainLayouts.h"
 
 #include "FxKeys.h"
 #include "diagnostics/Diagnostics.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ByteImage.h"
-#include "ObjectRequest.h"
-#include "constants/KConst.h"
+#include "KConst.h"
+#include "protocol/ByteImage.h"
+#include "protocol/ObjectRequest.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #include "KObject.h"
 
-#include "ObjectKeys.h"
+#include "protocol/ObjectKeys.h"
 
 KObject::KObject()
 {

@@ -1,6 +1,6 @@
 #include "support/ProtocolFixture.h"
 
-#include "protocol/KObject.h"
+#include "controls/KObject.h"
 #include "protocol/ObjectKeys.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "DspSetupTable.h"
+#include "DspSetupTables.h"
 
 #include "constants/Tables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "KBase.h"
-#include "KObjectProtocol.h"
+#include "protocol/KObjectProtocol.h"
 
 /** A block that stands for a whole object of the instrument (a Program or a map), or for
     the main component: it can be requested and transmitted, and has a window.

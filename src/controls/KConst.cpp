@@ -1,6 +1,6 @@
 #include "KConst.h"
 
-#include "LabelLists.h"
+#include "constants/LabelLists.h"
 #include "diagnostics/Diagnostics.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
