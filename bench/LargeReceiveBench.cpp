@@ -127,6 +127,18 @@ void receivingAnOversizedCcSequencer (benchmark::State& state)
     receiveProgramLoad (state, LargeReceives::oversizedCcSequencerLoad());
 }
 
+/* The slot turns to a chain that no request can carry and back, so it asks for its chain's
+   name and data again, as a new number does; the name comes, and the data's request is the
+   one on its way when its Load arrives. */
+void askForChainAgain (Program& program, FXB& slot)
+{
+    auto& tree = slot.getTree();
+    tree.setProperty (FxKeys::fxbchainid, 0xFFFF, nullptr);
+    tree.setProperty (FxKeys::fxbchainid, LargeReceives::chainOwnerInsertChain, nullptr);
+    program.setDepName ("Chorus");
+    sendNextRequest();
+}
+
 // An FX chain received for the Program's insert slot, which names the rows from it.
 void receiveChainLoad (benchmark::State& state, const SysExBytes& load)
 {
@@ -136,7 +148,6 @@ void receiveChainLoad (benchmark::State& state, const SysExBytes& load)
     settle();
 
     auto& slot = program->getCommon().getFxSlot (0);
-    slot.setBlockDepName ({ ObjectType::FxChain, LargeReceives::chainOwnerInsertChain }, "Chorus");
 
     DiscardingBuffer discard;
     StopWatch watch;
@@ -145,10 +156,8 @@ void receiveChainLoad (benchmark::State& state, const SysExBytes& load)
     for (auto _ : state)
     {
         state.PauseTiming();
-        slot.getTree().setProperty (FxKeys::requested, 1, nullptr);
-        receiveMode = RequestMode::Dependent;
-        requestedType = ObjectType::FxChain;
         auto* const shownBuffer = std::cout.rdbuf (&discard);
+        askForChainAgain (*program, slot);
         state.ResumeTiming();
 
         watch.start();

@@ -251,6 +251,7 @@ void FXB::requestChain (int number)
     {
         chainNames.asked (number);
         queueRequest ({ ObjectType::FxChain, number, RequestMode::Dependent, requester });
+        chainPayloads.asked (number);
         getTree().setProperty (FxKeys::requested, 1, nullptr);
     }
     else
@@ -260,6 +261,30 @@ void FXB::requestChain (int number)
 
     if (slot == 3)
         chainAskedWhileActive = number;
+}
+
+// The data of a chain the slot no longer holds is dropped: the chain it holds brings its own.
+void FXB::chainDataArrived (int number, const ImageView& payload)
+{
+    if (chainPayloads.answered (number, storedChain()) && chainNameLabel.getText() != "None")
+    {
+        int pos = 0;
+        chainData->parseMyObject (payload, pos);
+    }
+
+    stopWaitingWhenAnswered();
+}
+
+void FXB::chainDataRefused (int number)
+{
+    chainPayloads.answered (number, storedChain());
+    stopWaitingWhenAnswered();
+}
+
+void FXB::stopWaitingWhenAnswered()
+{
+    if (! chainPayloads.isWaiting())
+        getTree().setProperty (FxKeys::requested, 0, nullptr);
 }
 
 void FXB::relayReceived()

@@ -3,7 +3,7 @@
 #include "FxChainData.h"
 #include "controls/LabelLine.h"
 #include "controls/TableBlock.h"
-#include "protocol/AwaitedNames.h"
+#include "protocol/AwaitedReplies.h"
 
 #include <memory>
 #include <optional>
@@ -57,6 +57,16 @@ public:
     /** Whether the slot has asked for a chain name that has not arrived yet. */
     bool awaitsChainName() const { return chainNames.isWaiting(); }
 
+    /** Whether the slot has asked for that chain's data and not been given it yet. */
+    bool awaitsChainData (int number) const { return chainPayloads.awaits (number); }
+
+    /** The data of a chain the slot asked for: read when the slot holds that chain now and
+        its label names one. The slot stops waiting once it awaits no chain's data. */
+    void chainDataArrived (int number, const ImageView& payload);
+
+    // The data of a chain the slot asked for will not come.
+    void chainDataRefused (int number);
+
     /** @internal */
     void valueTreePropertyChanged (juce::ValueTree&, const juce::Identifier&) override;
     /** @internal */
@@ -80,6 +90,7 @@ private:
     void layerFxModeChanged();
     void fetchOnActivation();
     void requestChain (int number);
+    void stopWaitingWhenAnswered();
     void relayReceived();
 
     const int slot;
@@ -88,7 +99,8 @@ private:
 
     LabelLine title;
     juce::Label chainNameLabel;
-    AwaitedNames chainNames;
+    AwaitedReplies chainNames;
+    AwaitedReplies chainPayloads;
     BoundControls ownerControls;
     std::unique_ptr<FxChainData> chainData;
 

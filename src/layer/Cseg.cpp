@@ -237,8 +237,18 @@ void Cseg::requestAlgorithm (int number)
         return;
 
     // An Algorithm that cannot be asked for never comes, so the layer does not wait for it.
-    if (queueRequest ({ ObjectType::Algorithm, number, RequestMode::Dependent, requester }) && layerTree != nullptr)
+    if (! queueRequest ({ ObjectType::Algorithm, number, RequestMode::Dependent, requester }))
+        return;
+
+    algorithms.asked (number);
+
+    if (layerTree != nullptr)
         layerTree->setProperty (LayerKeys::algorithmRequested, 1, nullptr);
+}
+
+bool Cseg::algorithmAnswered (int number)
+{
+    return algorithms.answered (number, correctedAlgorithm (readStoredValue (tree->getProperty (CsegKeys::algorithm), ReadAs::int16)));
 }
 
 /* A layer cannot take its alternative input from itself: a dial moved onto the own layer

@@ -2,6 +2,7 @@
 
 #include "controls/Separator.h"
 #include "controls/TableBlock.h"
+#include "protocol/AwaitedReplies.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -60,6 +61,14 @@ public:
     // The object that takes the replies to this block's requests; without one nothing is asked.
     void setRequester (KObjectProtocol* objectTakingReplies);
 
+    // Whether the block has asked for that Algorithm and not had its payload yet.
+    bool awaitsAlgorithm (int number) const { return algorithms.awaits (number); }
+    bool awaitsAnyAlgorithm() const noexcept { return algorithms.isWaiting(); }
+
+    /** Ends one wait for an Algorithm asked for. True when it is the one the block asks for
+        now: the number its "algorithm" lands on. */
+    bool algorithmAnswered (int number);
+
     juce::TextButton& getEditAlgorithmButton() noexcept { return editAlgorithmButton; }
     KLabeledDial* getAlgorithmDial() const { return controls.dial (CsegKeys::algorithm); }
     KLabeledDial* getAltInputDial() const { return controls.dial (CsegKeys::altinput); }
@@ -89,6 +98,7 @@ private:
     int lastAltInput = 0;
     std::vector<std::unique_ptr<Separator>> separators;
     juce::WeakReference<KObjectProtocol> requester;
+    AwaitedReplies algorithms;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Cseg)
 };

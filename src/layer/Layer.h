@@ -18,7 +18,7 @@
 #include "controls/LabelLine.h"
 #include "controls/Separator.h"
 #include "effects/FXB.h"
-#include "protocol/AwaitedNames.h"
+#include "protocol/AwaitedReplies.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -78,9 +78,18 @@ public:
         spans as many segments as the segment's block size says. */
     void refreshDspSelectors (int segment, int dspId);
 
-    /** The Algorithm asked for will not come. The wait ends as with an answer: the segments
-        keep the functions they show, and the user's choices go out and set them up again. */
-    void algorithmRefused();
+    // Whether the layer has asked for that Algorithm and not been given it yet.
+    bool awaitsAlgorithm (int number) const { return cseg->awaitsAlgorithm (number); }
+
+    /** The payload of an Algorithm the layer asked for: it wires the layer when it is the
+        Algorithm the layer asks for now, else it is dropped (the one asked for now comes
+        later, or never). The wait ends once no other Algorithm is awaited. */
+    void algorithmArrived (int number, const ImageView& payload);
+
+    /** An Algorithm asked for will not come. Once no other is awaited, the wait ends as with
+        an answer: the segments keep the functions they show, and the user's choices go out
+        and set them up again. */
+    void algorithmRefused (int number);
 
     // The Program's settings every layer follows.
     void setGlobalFlagLayer (int value);
@@ -184,6 +193,7 @@ private:
     void showModBlocks (juce::Component& page, bool programLevel);
     void showDspFunction (int segment, int value);
     void showReceivedAlgorithm();
+    void endAlgorithmWaitUnanswered();
     void showKeymapName (int keymap, const ObjectRequest& answered, const juce::String& name);
     static std::size_t keymapSlot (int keymap) noexcept { return keymap == 2 ? 1u : 0u; }
     void relayReceived (int value);
@@ -210,7 +220,7 @@ private:
     std::array<KLabeledComboBox*, 4> selectors {};
     juce::Label keymap1Name;
     juce::Label keymap2Name;
-    std::array<AwaitedNames, 2> keymapNames;
+    std::array<AwaitedReplies, 2> keymapNames;
 
     std::unique_ptr<Cseg> cseg;
     std::array<std::unique_ptr<Hseg>, 5> segments;

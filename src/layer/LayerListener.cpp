@@ -327,8 +327,34 @@ void Layer::showReceivedAlgorithm()
     }
 }
 
-void Layer::algorithmRefused()
+void Layer::algorithmArrived (int number, const ImageView& payload)
 {
+    if (! cseg->algorithmAnswered (number))
+    {
+        endAlgorithmWaitUnanswered();
+        return;
+    }
+
+    int pos = 0;
+    algdata->parseMyObject (payload, pos);
+
+    if (! cseg->awaitsAnyAlgorithm())
+        tree->setProperty (LayerKeys::algorithmRequested, 0, nullptr);
+}
+
+void Layer::algorithmRefused (int number)
+{
+    cseg->algorithmAnswered (number);
+    endAlgorithmWaitUnanswered();
+}
+
+// With nothing else awaited, no payload comes for the Algorithm the layer holds: the wait ends
+// as a refusal ends it.
+void Layer::endAlgorithmWaitUnanswered()
+{
+    if (cseg->awaitsAnyAlgorithm())
+        return;
+
     tree->setProperty (LayerKeys::algorithmRequested, 0, nullptr);
     tree->setProperty (LayerKeys::algstate, 0, nullptr);
 }

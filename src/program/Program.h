@@ -31,7 +31,7 @@ class ProgLayer;
     A received image is read block by block into the Program's tree and its blocks' trees and
     written back in the same order. Every program-wide edit goes to the instrument at once as
     a live edit. The Program takes the replies to every name and dependent request its parts
-    queue, and hands each to the one part that waits for it.
+    queue, and hands each to the part that asked for the number it answers.
 */
 class Program : public KObject
 {
@@ -109,11 +109,11 @@ private:
     Layer* layerAfterLast() const;
     std::vector<FxCandidate> fxCandidates() const;
     void parseDependentPayload (const ImageView& image);
-    void algorithmArrived (const ImageView& image);
-    void fxChainArrived (const ImageView& image);
+    void algorithmArrived (int number, const ImageView& image);
+    void fxChainArrived (int number, const ImageView& image);
     void requestRefused (const ObjectRequest& request) override;
-    Layer* layerAwaitingAlgorithm() const;
-    FXB* slotAwaitingChain() const;
+    Layer* layerAwaitingAlgorithm (int number) const;
+    FXB* slotAwaitingChain (int number) const;
     FXB* fxSlotReporting (int received) const;
     void renameFromHeldChains();
     void showMapName (const juce::Identifier& numberKey, const juce::String& name);

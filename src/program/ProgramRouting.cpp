@@ -6,16 +6,16 @@
 #include "effects/FxKeys.h"
 #include "kb3/KB3.h"
 #include "kb3/KB3Layer.h"
-#include "layer/LayerKeys.h"
 #include "protocol/BlockLayout.h"
 #include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
 
 /* Every search for the part a reply belongs to walks one list, in one order: the program FX
    slots 0 to 2, then the layers in use (in an organ Program its one layer in their place).
-   Data reaches the first part in that order that waits for it, and only that one. A name is
-   matched by the number its request asked for: every part that asked for that number takes
-   it, and shows it where it still holds that number. */
+   Each reply is matched by the number its request asked for. Data reaches the first part in
+   that order that asked for that number and has not been given it, and only that one; a name
+   reaches every part that asked for that number. A part uses what it takes only while it
+   still holds that number. */
 
 namespace
 {
@@ -79,19 +79,19 @@ std::vector<Program::FxCandidate> Program::fxCandidates() const
     return candidates;
 }
 
-Layer* Program::layerAwaitingAlgorithm() const
+Layer* Program::layerAwaitingAlgorithm (int number) const
 {
     for (auto* layer : layersInUse())
-        if (isSet (layer->getTree()[LayerKeys::algorithmRequested]))
+        if (layer->awaitsAlgorithm (number))
             return layer;
 
     return nullptr;
 }
 
-FXB* Program::slotAwaitingChain() const
+FXB* Program::slotAwaitingChain (int number) const
 {
     for (const auto& candidate : fxCandidates())
-        if (isSet (candidate.slot->getTree()[FxKeys::requested]))
+        if (candidate.slot->awaitsChainData (number))
             return candidate.slot;
 
     return nullptr;
@@ -107,58 +107,52 @@ FXB* Program::fxSlotReporting (int received) const
 }
 
 //==============================================================================
+// While the Load is parsed, the request on its way is the one the payload answers.
 void Program::parseDependentPayload (const ImageView& image)
 {
-    if (requestedType == ObjectType::Algorithm)
-        algorithmArrived (image);
-    else if (requestedType == ObjectType::FxChain)
-        fxChainArrived (image);
+    const auto* answered = awaitedRequest();
+
+    if (answered == nullptr)
+        return;
+
+    if (answered->type == ObjectType::Algorithm)
+        algorithmArrived (answered->number, image);
+    else if (answered->type == ObjectType::FxChain)
+        fxChainArrived (answered->number, image);
 }
 
-void Program::algorithmArrived (const ImageView& image)
+void Program::algorithmArrived (int number, const ImageView& image)
 {
-    if (auto* layer = layerAwaitingAlgorithm())
-    {
-        int pos = 0;
-        layer->getAlgdata().parseMyObject (image, pos);
-        layer->getTree().setProperty (LayerKeys::algorithmRequested, 0, nullptr);
-    }
+    if (auto* layer = layerAwaitingAlgorithm (number))
+        layer->algorithmArrived (number, image);
 }
 
-void Program::fxChainArrived (const ImageView& image)
+void Program::fxChainArrived (int number, const ImageView& image)
 {
-    auto* slot = slotAwaitingChain();
+    auto* slot = slotAwaitingChain (number);
 
     if (slot == nullptr)
         return;
 
-    const auto chainName = slot->getChainNameLabel().getText();
-
     if (slot->getSlot() >= ProgCommon::numFxSlots)
-        writeDiagnostic ("Program::parseMyObject " + chainName);
+        writeDiagnostic ("Program::parseMyObject " + slot->getChainNameLabel().getText());
 
-    if (chainName != "None")
-    {
-        int pos = 0;
-        slot->getChainData().parseMyObject (image, pos);
-    }
-
-    slot->getTree().setProperty (FxKeys::requested, 0, nullptr);
+    slot->chainDataArrived (number, image);
 }
 
-// A refused request's data never comes: the part that asked stops waiting, so that the next
-// payload reaches the part it is for.
+// A refused request's data never comes: the part that asked stops waiting for it, so that
+// the next payload for that number reaches the part it is for.
 void Program::requestRefused (const ObjectRequest& request)
 {
     if (request.type == ObjectType::Algorithm)
     {
-        if (auto* layer = layerAwaitingAlgorithm())
-            layer->algorithmRefused();
+        if (auto* layer = layerAwaitingAlgorithm (request.number))
+            layer->algorithmRefused (request.number);
     }
     else if (request.type == ObjectType::FxChain)
     {
-        if (auto* slot = slotAwaitingChain())
-            slot->getTree().setProperty (FxKeys::requested, 0, nullptr);
+        if (auto* slot = slotAwaitingChain (request.number))
+            slot->chainDataRefused (request.number);
     }
 }
 

@@ -21,15 +21,10 @@ public:
             slot->setBlockDepName (*answered, name);
     }
 
-    void parseMyObject (const ImageView& image, int& pos) override
+    void parseMyObject (const ImageView& image, int&) override
     {
-        if (slot == nullptr || slot->getTree()[FxKeys::requested] != juce::var (1))
-            return;
-
-        if (slot->getChainNameLabel().getText() != "None")
-            slot->getChainData().parseMyObject (image, pos);
-
-        slot->getTree().setProperty (FxKeys::requested, 0, nullptr);
+        if (const auto* answered = awaitedRequest(); slot != nullptr && answered != nullptr && slot->awaitsChainData (answered->number))
+            slot->chainDataArrived (answered->number, image);
     }
 
     FXB* slot = nullptr;

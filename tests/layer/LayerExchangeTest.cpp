@@ -10,7 +10,7 @@
 namespace
 {
 // The Program's part: a keymap name goes to every layer, which shows it where it asked for
-// that number, an Algorithm to the first layer that asked for one.
+// that number, an Algorithm to the first layer that asked for its number.
 class ProgramStandIn : public TestObject
 {
 public:
@@ -26,16 +26,15 @@ public:
 
     void parseMyObject (const ImageView& image, int& pos) override
     {
-        for (auto* layer : layers)
+        if (const auto* answered = awaitedRequest())
         {
-            auto& layerTree = layer->getTree();
-
-            if (layerTree[LayerKeys::algorithmRequested] == juce::var (1))
+            for (auto* layer : layers)
             {
-                int at = 0;
-                layer->getAlgdata().parseMyObject (image, at);
-                layerTree.setProperty (LayerKeys::algorithmRequested, 0, nullptr);
-                break;
+                if (layer->awaitsAlgorithm (answered->number))
+                {
+                    layer->algorithmArrived (answered->number, image);
+                    break;
+                }
             }
         }
 

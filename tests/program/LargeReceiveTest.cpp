@@ -1,7 +1,6 @@
 #include "LargeReceives.h"
 #include "ProgramTestSupport.h"
 
-#include "effects/FxKeys.h"
 #include "protocol/RequestQueue.h"
 
 namespace
@@ -89,12 +88,8 @@ TEST_F (LargeReceiveTest, AChainLongerThanItsDataNamesTheRowsFromWhatItHolds)
         SCOPED_TRACE (c.name);
         const auto image = LargeReceives::chainOwner().bytes();
         ASSERT_EQ (receivedAndEmitted (LargeReceives::programLoad (image)), image);
-        settle();
-
-        auto& insert = program->getCommon().getFxSlot (0);
-        insert.getTree().setProperty (FxKeys::requested, 1, nullptr);
-        receiveMode = RequestMode::Dependent;
-        requestedType = ObjectType::FxChain;
+        refuseUntilDependent (ObjectType::FxChain, LargeReceives::chainOwnerInsertChain);
+        ASSERT_NE (awaitedRequest(), nullptr);
         deliver (receiver, c.load);
         deliverPostedMessages();
 

@@ -230,8 +230,8 @@ TEST_F (ProgramEditTest, AFunctionChosenOnALayerWhoseAlgorithmIsNotAskedForIsSen
     WholeProgram image;
     image.layers.resize (2);
     receive (image);
-    receivePayload (ObjectType::Algorithm, ExchangeProgram::algorithmPayload());
-    receivePayload (ObjectType::Algorithm, ExchangeProgram::algorithmPayload());
+    receivePayload (ObjectType::Algorithm, 1, ExchangeProgram::algorithmPayload());
+    receivePayload (ObjectType::Algorithm, 1, ExchangeProgram::algorithmPayload());
     settle();
 
     image.layers[0].cseg.algorithm = 0;

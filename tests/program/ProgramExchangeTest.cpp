@@ -1,6 +1,7 @@
 #include "ProgramTestSupport.h"
 
 #include "constants/ProgramKeys.h"
+#include "effects/FxKeys.h"
 #include "layer/HsegKeys.h"
 #include "layer/LayerKeys.h"
 #include "protocol/ObjectKeys.h"
@@ -159,4 +160,45 @@ TEST_F (ProgramExchange, AFunctionChosenAfterARefusedAlgorithmIsSentAndSetsUpIts
     EXPECT_EQ (modelLog(), sent);
     EXPECT_EQ (layer (1).getTree()[LayerKeys::dspfid[1]], juce::var (16));
     EXPECT_EQ (layer (1).getSegment (1).getDial (HsegKeys::coarse).getCaption().getText(), "HP Frequency");
+}
+
+/* The user steps Aux 1's chain on twice before the instrument answers: each chain's name and
+   data are asked for in turn, and the slot ends with the last chain's name and data, which
+   name the Program's row. */
+TEST_F (ProgramExchange, AChainDialSteppedOnTwiceEndsWithTheLastChainsData)
+{
+    receiveProgram();
+    ASSERT_EQ (program->getParameters().getRowLabel (0).getText(), "AUX1:Depth");
+
+    for (const auto& [number, name, parameter] : { std::tuple (8, "Hall", "Size"), std::tuple (9, "Plate", "Decay") })
+    {
+        FxChain chain;
+        chain.parameters.push_back ({ ExchangeProgram::chainParameter, 0, parameter });
+        model.storeObject (ObjectType::FxChain, number, name, chain.bytes());
+    }
+
+    model.clearRecords();
+    auto& aux1 = program->getCommon().getFxSlot (1);
+    auto& dial = aux1.getControls().dial (FxKeys::fxbchainid)->getDial();
+
+    for (int step = 0; step < 2; ++step)
+        dial.keyPressed (juce::KeyPress (juce::KeyPress::upKey));
+
+    cable.exchange();
+    deliverPostedMessages();
+
+    // The object requests, apart from the live edits between them.
+    std::vector<juce::String> requests;
+
+    for (const auto& line : modelLog())
+        if (line.startsWith ("info") || line == "data")
+            requests.push_back (line);
+
+    const std::vector<juce::String> asked { "info 156 8", "info 156 8", "data", "info 156 9", "info 156 9", "data" };
+    EXPECT_EQ (requests, asked);
+
+    EXPECT_EQ (aux1.getChainNameLabel().getText(), "Plate");
+    EXPECT_EQ (program->getParameters().getRowLabel (0).getText(), "AUX1:Decay");
+    EXPECT_EQ (aux1.getTree()[FxKeys::requested], juce::var (0));
+    EXPECT_TRUE (protocolReady);
 }

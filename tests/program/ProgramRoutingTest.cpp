@@ -5,6 +5,7 @@
 #include "effects/FxKeys.h"
 #include "kb3/KB3.h"
 #include "kb3/KB3Layer.h"
+#include "layer/Cseg.h"
 #include "layer/LayerKeys.h"
 #include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
@@ -147,6 +148,12 @@ protected:
         slot.getTree().setProperty (FxKeys::fxbchainid, chain, nullptr);
     }
 
+    // As the layer's Algorithm dial sets it: the layer asks for that Algorithm.
+    static void setAlgorithm (Layer& owner, int number)
+    {
+        owner.getCseg().getTree().setProperty (CsegKeys::algorithm, number, nullptr);
+    }
+
     FXB& programSlot (int slot) { return program->getCommon().getFxSlot (slot); }
 
     static FXB& layerSlot (Layer& owner)
@@ -167,18 +174,18 @@ protected:
 TEST_F (ProgramRoutingTest, AnAlgorithmGoesToTheFirstLayerInUseThatWaits)
 {
     for (int i : { 1, 2, 5 })
-        layer (i).getTree().setProperty (LayerKeys::algorithmRequested, 1, nullptr);
+        setAlgorithm (layer (i), 5);
 
-    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    receivePayload (ObjectType::Algorithm, 5, algorithmPayload());
     EXPECT_TRUE (wiredByPayload (layer (1)));
     EXPECT_FALSE (wiredByPayload (layer (2)));
     EXPECT_EQ (layer (1).getTree()[LayerKeys::algorithmRequested], juce::var (0));
 
-    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    receivePayload (ObjectType::Algorithm, 5, algorithmPayload());
     EXPECT_TRUE (wiredByPayload (layer (2)));
 
     // Layer 5 is not in use: nothing reaches it.
-    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    receivePayload (ObjectType::Algorithm, 5, algorithmPayload());
     EXPECT_FALSE (wiredByPayload (layer (5)));
     EXPECT_EQ (layer (5).getTree()[LayerKeys::algorithmRequested], juce::var (1));
 }
@@ -187,6 +194,7 @@ TEST_F (ProgramRoutingTest, AChainGoesToTheProgramSlotsBeforeTheLayers)
 {
     auto& aux1 = programSlot (1);
     auto& layer2 = layerSlot (layer (2));
+    setChain (layer2, 7);
     setChain (layer2, 9);
     setChain (aux1, 7);
     nameArrives (ObjectType::FxChain, 9, "Delay");
@@ -194,13 +202,14 @@ TEST_F (ProgramRoutingTest, AChainGoesToTheProgramSlotsBeforeTheLayers)
     EXPECT_EQ (aux1.getChainNameLabel().getText(), "Chorus");
     EXPECT_EQ (layer2.getChainNameLabel().getText(), "Delay");
 
-    receivePayload (ObjectType::FxChain, chainPayload (3, "Rate"));
+    // Both wait for chain 7's data, the layer's slot since it held 7 before it turned to 9.
+    receivePayload (ObjectType::FxChain, 7, chainPayload (3, "Rate"));
     EXPECT_TRUE (hasChainData (aux1));
     EXPECT_FALSE (hasChainData (layer2));
     EXPECT_FALSE (waitsForChain (aux1));
 
     testing::internal::CaptureStdout();
-    receivePayload (ObjectType::FxChain, chainPayload (4, "Mix"));
+    receivePayload (ObjectType::FxChain, 9, chainPayload (4, "Mix"));
     const auto trace = testing::internal::GetCapturedStdout();
     EXPECT_TRUE (hasChainData (layer2));
     EXPECT_NE (trace.find ("Program::parseMyObject Delay\n"), std::string::npos);
@@ -214,7 +223,7 @@ TEST_F (ProgramRoutingTest, AChainForASlotWithoutOneIsDroppedAndTheSlotStopsWait
     nameArrives (ObjectType::FxChain, 0, "Not found");
     ASSERT_EQ (insert.getChainNameLabel().getText(), "None");
 
-    receivePayload (ObjectType::FxChain, chainPayload (3, "Rate"));
+    receivePayload (ObjectType::FxChain, 0, chainPayload (3, "Rate"));
     EXPECT_FALSE (hasChainData (insert));
     EXPECT_FALSE (waitsForChain (insert));
 }
@@ -279,9 +288,9 @@ TEST_F (ProgramRoutingTest, InAnOrganProgramTheOrganLayerStandsInForTheLayers)
     receiveAndSettle (image);
     auto& organ = program->getKb3().getOrganLayer();
 
-    layer (0).getTree().setProperty (LayerKeys::algorithmRequested, 1, nullptr);
-    organ.getTree().setProperty (LayerKeys::algorithmRequested, 1, nullptr);
-    receivePayload (ObjectType::Algorithm, algorithmPayload());
+    setAlgorithm (layer (0), 5);
+    setAlgorithm (organ, 5);
+    receivePayload (ObjectType::Algorithm, 5, algorithmPayload());
     EXPECT_TRUE (wiredByPayload (organ));
     EXPECT_FALSE (wiredByPayload (layer (0)));
 
@@ -298,7 +307,7 @@ TEST_F (ProgramRoutingTest, InAnOrganProgramTheOrganLayerStandsInForTheLayers)
     setChain (organSlot, 6);
     nameArrives (ObjectType::FxChain, 6, "Rotary");
     ASSERT_EQ (rowName (2), "LFX:");
-    receivePayload (ObjectType::FxChain, chainPayload (17, "Speed"));
+    receivePayload (ObjectType::FxChain, 6, chainPayload (17, "Speed"));
     EXPECT_TRUE (hasChainData (organSlot));
     EXPECT_EQ (program->getObjectTree()[K::received], juce::var (1));
     EXPECT_EQ (rowName (2), "LFX:Speed");
@@ -312,7 +321,7 @@ TEST_F (ProgramRoutingTest, ReceivedNamesTheSlotWhoseChainArrived)
     auto& aux1 = programSlot (1);
     setChain (aux1, 7);
     nameArrives (ObjectType::FxChain, 7, "Chorus");
-    receivePayload (ObjectType::FxChain, chainPayload (17, "Depth"));
+    receivePayload (ObjectType::FxChain, 7, chainPayload (17, "Depth"));
     EXPECT_EQ (program->getObjectTree()[K::received], juce::var (34));
     EXPECT_EQ (rowName (1), "AUX1:Depth");
     EXPECT_EQ (rowName (0), "INS:");
@@ -334,11 +343,11 @@ TEST_F (ProgramRoutingTest, AChainTooShortForItsHeaderTakesTheEarlierChainsNames
         SCOPED_TRACE (size);
         setChain (aux1, 7);
         nameArrives (ObjectType::FxChain, "Chorus");
-        receivePayload (ObjectType::FxChain, chainPayload (17, "Depth"));
+        receivePayload (ObjectType::FxChain, 7, chainPayload (17, "Depth"));
         ASSERT_EQ (rowName (1), "AUX1:Depth");
 
-        aux1.getTree().setProperty (FxKeys::requested, 1, nullptr);
-        receivePayload (ObjectType::FxChain, std::vector<juce::uint8> (size, 1));
+        setChain (aux1, 8);
+        receivePayload (ObjectType::FxChain, 8, std::vector<juce::uint8> (size, 1));
         EXPECT_EQ (aux1.getTree()[FxChainKeys::numparams], juce::var (0));
         EXPECT_EQ (rowName (1), "AUX1:");
         setChain (aux1, 0);
@@ -352,7 +361,7 @@ TEST_F (ProgramRoutingTest, AProgramReceivedAgainKeepsTheNamesOfItsChains)
     image.fx[0].chain = 5;
     receive (image);
     nameArrives (ObjectType::FxChain, 5, "Flanger");
-    receivePayload (ObjectType::FxChain, chainPayload (17, "Feedback"));
+    receivePayload (ObjectType::FxChain, 5, chainPayload (17, "Feedback"));
     settle();
     ASSERT_EQ (rowName (0), "INS:Feedback");
 

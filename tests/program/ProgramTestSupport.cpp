@@ -71,13 +71,24 @@ int ProgramTest::receive (const std::vector<juce::uint8>& image)
     return pos;
 }
 
-void ProgramTest::receivePayload (int type, const std::vector<juce::uint8>& payload)
+void ProgramTest::receivePayload (int type, int number, const std::vector<juce::uint8>& payload)
 {
-    receiveMode = RequestMode::Dependent;
-    requestedType = type;
-    int pos = 0;
-    program->parseMyObject (ImageView (payload), pos);
-    receiveMode = RequestMode::User;
+    clearRequestQueue();
+    queueRequest ({ type, number, RequestMode::Dependent, program.get() });
+    deliver (receiver, Replies::load (type, payload));
+}
+
+void ProgramTest::refuseUntilDependent (int type, int number)
+{
+    deliverPostedMessages();
+
+    while (const auto* awaited = awaitedRequest())
+    {
+        if (awaited->type == type && awaited->number == number && awaited->mode == RequestMode::Dependent)
+            return;
+
+        deliver (receiver, Replies::dnak());
+    }
 }
 
 std::vector<juce::uint8> ProgramTest::emitted() const

@@ -37,9 +37,14 @@ protected:
     int receive (const std::vector<juce::uint8>& image);
     int receive (const WholeProgram& image) { return receive (image.bytes()); }
 
-    // A dependent payload, handed over as the protocol hands one: in dependent mode, for the
-    // type of the request last sent.
-    void receivePayload (int type, const std::vector<juce::uint8>& payload);
+    /** A dependent payload, handed over as the protocol hands one: the Load that answers the
+        dependent request for the number, while that request is the one on its way. The
+        requests queued before are dropped; only where the payload goes is under test. */
+    void receivePayload (int type, int number, const std::vector<juce::uint8>& payload);
+
+    /** Answers every request on its way with a refusal, as an instrument that holds none of
+        it would, until the dependent request for the number is the one on its way. */
+    void refuseUntilDependent (int type, int number);
 
     std::vector<juce::uint8> emitted() const;
 
