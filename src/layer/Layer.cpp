@@ -174,7 +174,7 @@ void Layer::buildSelectors()
     for (int segment = 1; segment <= 4; ++segment)
     {
         const auto& key = LayerKeys::dspfid[segment];
-        const ControlRow row { Kind::combo, key.getCharPointer(), "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
+        const ControlRow row { Kind::combo, key, "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
         controls.build (row, tree.get());
         auto* selector = controls.combo (key);
         selector->getCombo().setJustificationType (juce::Justification::horizontallyCentred);
