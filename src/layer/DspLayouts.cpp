@@ -17,7 +17,7 @@ const ValueCodec retiredFunctionIds {
     { return static_cast<juce::uint32> (stored); }
 };
 
-FieldPart wholeByte (const juce::Identifier& key, bool isSigned, bool emitted, TreeRole tree = TreeRole::own)
+FieldPart wholeByte (const DeclaredKey& key, bool isSigned, bool emitted, TreeRole tree = TreeRole::own)
 {
     auto part = bits (0, 8, key, tree);
     part.isSigned = isSigned;
@@ -54,14 +54,14 @@ BlockLayout makeHsegLayout (int segIndex, HsegView view)
         split (FieldType::u8,
                { bits (0, 2, HsegKeys::pad),
                  bits (4, 4, HsegKeys::osckeysync) }),
-        plain (FieldType::u8, "tscrlsb"),
+        plain (FieldType::u8, HsegKeys::tscrlsb),
         // Only the top three bits are kept.
         split (FieldType::u8, { bits (5, 3, LayerKeys::panmode, segmentOrLayer) }),
         plain (amp ? FieldType::s8 : FieldType::u8, LayerKeys::pan1, segmentOrLayer),
-        plain (FieldType::u16, "outputgain"),
-        plain (FieldType::u16, "outputpanmode2"),
-        plain (FieldType::u8, "outputpan1"),
-        plain (FieldType::u8, "outputpan2"),
+        plain (FieldType::u16, HsegKeys::outputgain),
+        plain (FieldType::u16, HsegKeys::outputpanmode2),
+        plain (FieldType::u8, HsegKeys::outputpan1),
+        plain (FieldType::u8, HsegKeys::outputpan2),
     };
 }
 
