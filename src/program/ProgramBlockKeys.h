@@ -35,8 +35,7 @@ inline const juce::Identifier com2versmaj { "com2versmaj" };
 inline const juce::Identifier com2versmin { "com2versmin" };
 inline const IndexedKeys com2bytes { "com2bytes" };
 
-// The pads' blocks. The 16-pad block keeps each pad's notes and velocities one key per
-// column under these stems, the pad and "c" and the column added: "pad16noter3c5".
+// The pads' blocks.
 inline const juce::Identifier padsversmaj { "padsversmaj" };
 inline const juce::Identifier padsversmin { "padsversmin" };
 inline const juce::Identifier padsprogram { "padsprogram" };
@@ -49,6 +48,13 @@ inline const juce::Identifier pad16param1 { "pad16param1" };
 inline const juce::Identifier pad16controlbits { "pad16controlbits" };
 inline const juce::Identifier pad16noter { "pad16noter" };
 inline const juce::Identifier pad16velocityr { "pad16velocityr" };
+
+// The 16-pad block keeps each pad's notes and velocities one key per column: the stem
+// above, the pad, "c" and the column ("pad16noter3c5").
+inline juce::Identifier padGridKey (const juce::Identifier& stem, int pad, int column)
+{
+    return juce::Identifier (stem.toString() + juce::String (pad) + "c" + juce::String (column));
+}
 inline const IndexedKeys pad16velmoder { "pad16velmoder" };
 
 // The parameter list's counts and the Program's parse marker.

@@ -192,7 +192,7 @@ const BlockLayout& pad16()
         for (const auto* stem : { &ProgramBlockKeys::pad16noter, &ProgramBlockKeys::pad16velocityr })
             for (int pad = 0; pad < 16; ++pad)
                 for (int column = 0; column < 8; ++column)
-                    l.add (plain (u8, juce::Identifier (stem->toString() + juce::String (pad) + "c" + juce::String (column))));
+                    l.add (plain (u8, ProgramBlockKeys::padGridKey (*stem, pad, column)));
 
         l.repeated (u8, ProgramBlockKeys::pad16velmoder, 16);
         return l;
