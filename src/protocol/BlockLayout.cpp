@@ -284,14 +284,6 @@ BlockLayout& BlockLayout::repeated (FieldType type, const IndexedKeys& keys, int
     return *this;
 }
 
-BlockLayout& BlockLayout::repeated (FieldType type, const char* stem, int count, int firstIndex, TreeRole tree)
-{
-    for (int i = 0; i < count; ++i)
-        add (Fields::plain (type, juce::Identifier (juce::String (stem) + juce::String (firstIndex + i)), tree));
-
-    return *this;
-}
-
 BlockLayout& BlockLayout::add (Field field)
 {
     numBytes += field.numBytes;

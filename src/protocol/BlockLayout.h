@@ -176,7 +176,6 @@ public:
 
     // count fields of one type under the keys' stem + index, the index running from firstIndex.
     BlockLayout& repeated (FieldType type, const IndexedKeys& keys, int count, int firstIndex = 0, TreeRole tree = TreeRole::own);
-    BlockLayout& repeated (FieldType type, const char* stem, int count, int firstIndex = 0, TreeRole tree = TreeRole::own); // until every table names declared keys
     BlockLayout& add (Field field);
     BlockLayout& add (const BlockLayout& other);
 
