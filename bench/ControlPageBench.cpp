@@ -5,8 +5,6 @@
 #include "controls/TableBlock.h"
 #include "protocol/ProtocolState.h"
 
-#include <string>
-
 /* A page the size of a 32-layer Program's editor: 6,000 dials and combo boxes of the kinds
    and with the lists the layer pages use, each bound to its own key of one tree. Building
    it (controls made, bound, added and placed) and showing a received tree on it (every key
@@ -24,7 +22,7 @@ struct ComboList
 };
 
 // Of every ten controls: six knobs, one slider, three combo boxes.
-ControlRow rowFor (int index, const char* key)
+ControlRow rowFor (int index, const juce::Identifier& key)
 {
     ControlRow row;
     row.key = key;
@@ -70,15 +68,10 @@ struct PageRows
 {
     PageRows()
     {
-        keyTexts.reserve (numControls);
-
-        for (int i = 0; i < numControls; ++i)
-            keyTexts.push_back ("control" + std::to_string (i));
-
         for (int i = 0; i < numControls; ++i)
         {
-            rows.push_back (rowFor (i, keyTexts[static_cast<size_t> (i)].c_str()));
-            keys.emplace_back (keyTexts[static_cast<size_t> (i)].c_str());
+            keys.emplace_back ("control" + juce::String (i));
+            rows.push_back (rowFor (i, keys.back()));
         }
     }
 
@@ -98,7 +91,6 @@ struct PageRows
         return row.minimum + (index * 7 + round * span / 2) % span;
     }
 
-    std::vector<std::string> keyTexts;
     std::vector<ControlRow> rows;
     std::vector<juce::Identifier> keys;
 };

@@ -152,7 +152,7 @@ juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* t
     {
         case ControlRow::Kind::combo:
         {
-            auto combo = std::make_unique<KLabeledComboBox> (row.key,
+            auto combo = std::make_unique<KLabeledComboBox> (row.key.get().toString(),
                                                              tree,
                                                              row.caption,
                                                              row.table != nullptr ? *row.table : std::vector<juce::String>(),
@@ -164,7 +164,7 @@ juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* t
 
         case ControlRow::Kind::toggle:
         {
-            auto toggle = std::make_unique<KToggleButton> (row.caption, tree, row.key);
+            auto toggle = std::make_unique<KToggleButton> (row.caption, tree, row.key.get().toString());
             bound = toggle.get();
             control = std::move (toggle);
             break;
@@ -175,15 +175,15 @@ juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* t
         case ControlRow::Kind::hslider:
         {
             auto dial = row.kind == ControlRow::Kind::knob && row.scale != 0.0f
-                            ? std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.unit, row.scale, row.decimals)
-                            : std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key, row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
+                            ? std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key.get().toString(), row.caption, tree, row.unit, row.scale, row.decimals)
+                            : std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key.get().toString(), row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
             bound = dial.get();
             control = std::move (dial);
             break;
         }
     }
 
-    return adopt (std::move (control), juce::Identifier (row.key), bound, row.parameter, row.read);
+    return adopt (std::move (control), row.key, bound, row.parameter, row.read);
 }
 
 void BoundControls::addAll (const std::vector<ControlRow>& rowsToAdd, juce::ValueTree* tree, juce::Component& parent)

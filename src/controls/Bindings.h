@@ -4,6 +4,7 @@
 #include "KLabeledComboBox.h"
 #include "KLabeledDial.h"
 #include "KToggleButton.h"
+#include "protocol/DeclaredKey.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -104,7 +105,7 @@ struct ControlRow
     };
 
     Kind kind = Kind::knob;
-    const char* key = "";
+    DeclaredKey key;
     const char* caption = "";
     int minimum = 0;
     int maximum = 127;

@@ -11,7 +11,6 @@
 
 namespace
 {
-using FxKeys::nameOf;
 using Kind = ControlRow::Kind;
 
 const std::vector<juce::String> outputLabels { "A", "B" };
@@ -54,7 +53,7 @@ AuxKeys auxKeysFor (int slot)
 
 ControlRow outputRow (int parameter)
 {
-    return { Kind::combo, nameOf (FxKeys::fxboutput), "Output", 0, 0, &outputLabels, nullptr, "", 0, parameter, ReadAs::uint8 };
+    return { Kind::combo, FxKeys::fxboutput, "Output", 0, 0, &outputLabels, nullptr, "", 0, parameter, ReadAs::uint8 };
 }
 } // namespace
 
@@ -86,13 +85,13 @@ void FXB::buildControls()
     auto* owner = &ownerTree;
 
     // The chain's live edit and requests are sent by hand (chainChanged), so its row has none.
-    controls.add ({ Kind::knob, nameOf (FxKeys::fxbchainid), "Chain", 0, 8191 }, own, *this);
+    controls.add ({ Kind::knob, FxKeys::fxbchainid, "Chain", 0, 8191 }, own, *this);
 
     if (slot == 3)
     {
         ownerControls.add (outputRow (-1), owner, *this);
-        ownerControls.add ({ Kind::combo, nameOf (FxKeys::lyrfxmode), "Layer FX Mode", 0, 0, &layerFxModeLabels, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this).setVisible (false);
-        ownerControls.add ({ Kind::knob, nameOf (FxKeys::otherlyrix), "Use FX From", 0, 31, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this).setVisible (false);
+        ownerControls.add ({ Kind::combo, FxKeys::lyrfxmode, "Layer FX Mode", 0, 0, &layerFxModeLabels, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this).setVisible (false);
+        ownerControls.add ({ Kind::knob, FxKeys::otherlyrix, "Use FX From", 0, 31, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this).setVisible (false);
         return;
     }
 
@@ -106,10 +105,10 @@ void FXB::buildControls()
         return;
 
     const auto keys = auxKeysFor (slot);
-    ownerControls.add ({ Kind::combo, nameOf (keys.type), "Type", 0, 0, &sendTypeLabels, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this);
-    ownerControls.add ({ Kind::knob, nameOf (keys.send), "Send", 0, 120, nullptr, nullptr, "dB", 0, -1, ReadAs::int8 }, owner, *this);
-    ownerControls.add ({ Kind::combo, nameOf (keys.prePost), "Pre/Post", 0, 0, &prePostLabels, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this);
-    ownerControls.add ({ Kind::combo, nameOf (keys.mod), "Mod", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, -1, ReadAs::uint8 }, owner, *this);
+    ownerControls.add ({ Kind::combo, keys.type, "Type", 0, 0, &sendTypeLabels, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this);
+    ownerControls.add ({ Kind::knob, keys.send, "Send", 0, 120, nullptr, nullptr, "dB", 0, -1, ReadAs::int8 }, owner, *this);
+    ownerControls.add ({ Kind::combo, keys.prePost, "Pre/Post", 0, 0, &prePostLabels, nullptr, "", 0, -1, ReadAs::uint8 }, owner, *this);
+    ownerControls.add ({ Kind::combo, keys.mod, "Mod", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, -1, ReadAs::uint8 }, owner, *this);
     setSendType (0);
 }
 

@@ -30,12 +30,6 @@ inline const juce::Identifier requested { "requested" };
 // Own tree: 0 while chain data is parsed, 1 when done. Owner tree: slot + 1 once the slot's
 // chain data has been parsed, else 0.
 inline const juce::Identifier received { "received" };
-
-// A key's text, for the tables that name their keys so; it lives as long as the key.
-inline const char* nameOf (const juce::Identifier& key) noexcept
-{
-    return key.getCharPointer().getAddress();
-}
 } // namespace FxKeys
 
 /* Keys the received FX chain leaves in its slot's own tree. Each field of a list's entries

@@ -7,7 +7,6 @@ namespace FxLayouts
 namespace
 {
     using namespace Fields;
-    using FxKeys::nameOf;
 
     enum class SlotKind
     {
@@ -28,12 +27,12 @@ namespace
 
     // An aux byte: an insert record splits it into the send level and the pre/post switch in
     // bit 7, an aux record keeps it whole.
-    Field auxByte (SlotKind kind, const juce::Identifier& send, const juce::Identifier& prePost)
+    Field auxByte (SlotKind kind, const DeclaredKey& send, const DeclaredKey& prePost)
     {
         if (kind == SlotKind::aux)
-            return plain (FieldType::u8, nameOf (send));
+            return plain (FieldType::u8, send);
 
-        return split (FieldType::u8, { bits (0, 7, nameOf (send), TreeRole::owner), bit (7, nameOf (prePost), TreeRole::owner) });
+        return split (FieldType::u8, { bits (0, 7, send, TreeRole::owner), bit (7, prePost, TreeRole::owner) });
     }
 
     BlockLayout makeRecord (SlotKind kind)
@@ -43,21 +42,21 @@ namespace
 
         // Bits 3 to 7 of the flags byte are kept in "fxbflags" as read, but written back as 0.
         return {
-            plain (FieldType::u8, nameOf (FxKeys::fxbversmaj)),
-            plain (FieldType::u8, nameOf (FxKeys::fxbversmin)),
-            plain (FieldType::u8, nameOf (FxKeys::fxbtag)),
+            plain (FieldType::u8, FxKeys::fxbversmaj),
+            plain (FieldType::u8, FxKeys::fxbversmin),
+            plain (FieldType::u8, FxKeys::fxbtag),
             split (FieldType::u8,
-                   { notWrittenBack (bits (0, 8, nameOf (FxKeys::fxbflags))),
-                     bit (0, nameOf (FxKeys::fxboutput), output),
-                     bit (1, nameOf (FxKeys::fxbtypeaux1), settings),
-                     bit (2, nameOf (FxKeys::fxbtypeaux2), settings) }),
-            storedLast (plain (FieldType::s16, nameOf (FxKeys::fxbchainid))),
+                   { notWrittenBack (bits (0, 8, FxKeys::fxbflags)),
+                     bit (0, FxKeys::fxboutput, output),
+                     bit (1, FxKeys::fxbtypeaux1, settings),
+                     bit (2, FxKeys::fxbtypeaux2, settings) }),
+            storedLast (plain (FieldType::s16, FxKeys::fxbchainid)),
             auxByte (kind, FxKeys::fxbaux1send, FxKeys::prepost1),
             auxByte (kind, FxKeys::fxbaux2send, FxKeys::prepost2),
-            plain (FieldType::u8, nameOf (FxKeys::lyrfxmode), settings),
-            plain (FieldType::u8, nameOf (FxKeys::otherlyrix), settings),
-            plain (FieldType::u8, nameOf (FxKeys::mod1), settings),
-            plain (FieldType::u8, nameOf (FxKeys::mod2), settings),
+            plain (FieldType::u8, FxKeys::lyrfxmode, settings),
+            plain (FieldType::u8, FxKeys::otherlyrix, settings),
+            plain (FieldType::u8, FxKeys::mod1, settings),
+            plain (FieldType::u8, FxKeys::mod2, settings),
         };
     }
 } // namespace

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-using KB3Keys::nameOf;
 using Kind = ControlRow::Kind;
 using Sent = KB3Edit::Sent;
 
@@ -56,42 +55,42 @@ const std::vector<juce::String> lowHigh { "Low", "High" };
 const std::vector<juce::String> attackClicks { "Normal", "Hard", "PercHard" };
 const std::vector<juce::String> releaseClicks { "Normal", "Hard" };
 
-ControlRow gainDial (const char* key)
+ControlRow gainDial (const DeclaredKey& key)
 {
     return { Kind::knob, key, "Gain", -120, 120, nullptr, nullptr, "dB", 0, -1, ReadAs::int8, 0.2f, 1 };
 }
 
-ControlRow frequencyDial (const char* key)
+ControlRow frequencyDial (const DeclaredKey& key)
 {
     return { Kind::knob, key, "Freq.", 0, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 };
 }
 
-ControlRow widthDial (const char* key)
+ControlRow widthDial (const DeclaredKey& key)
 {
     return { Kind::knob, key, "Width", -64, 64, nullptr, nullptr, "ST", 0, -1, ReadAs::int8, 2.0f, 0 };
 }
 
-ControlRow combo (const char* key, const char* caption, const std::vector<juce::String>& items)
+ControlRow combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items)
 {
     return { Kind::combo, key, caption, 0, 0, &items, nullptr, "", 0, -1, ReadAs::uint8 };
 }
 
-ControlRow toggle (const char* key, const char* caption)
+ControlRow toggle (const DeclaredKey& key, const char* caption)
 {
     return { Kind::toggle, key, caption, 0, 1, nullptr, nullptr, "", 0, -1, ReadAs::uint8 };
 }
 
-ControlRow plainDial (const char* key, const char* caption, int minimum, int maximum, const char* unit)
+ControlRow plainDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, const char* unit)
 {
     return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, ReadAs::uint8 };
 }
 
-ControlRow tableDial (const char* key, const char* caption, int minimum, int maximum, const std::vector<juce::String>& table, const char* unit)
+ControlRow tableDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, const std::vector<juce::String>& table, const char* unit)
 {
     return { Kind::knob, key, caption, minimum, maximum, &table, nullptr, unit, 0, -1, ReadAs::uint8 };
 }
 
-ControlRow scaledDial (const char* key, const char* caption, int minimum, int maximum, float scale, int decimals, const char* unit, ReadAs read = ReadAs::uint8)
+ControlRow scaledDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, float scale, int decimals, const char* unit, ReadAs read = ReadAs::uint8)
 {
     return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, read, scale, decimals };
 }
@@ -147,33 +146,33 @@ void addEqRows (std::vector<Row>& rows)
         const auto& band = bands[b];
         const auto y = 30 + rowHeight * (int) b;
         rows.push_back (title (band.title, { 10, y, 200, 20 }));
-        rows.push_back (control (gainDial (nameOf (band.gain)), 10, y + 20, liveEdit (eq, band.firstParameter)));
-        rows.push_back (control (frequencyDial (nameOf (band.frequency)), 85, y + 20, liveEdit (eq, band.firstParameter + 1)));
+        rows.push_back (control (gainDial (band.gain), 10, y + 20, liveEdit (eq, band.firstParameter)));
+        rows.push_back (control (frequencyDial (band.frequency), 85, y + 20, liveEdit (eq, band.firstParameter + 1)));
         rows.back().bounds.setSize (75, 75);
         rows.push_back (piece (Piece::readout, { 70, y + 95, 100, 20 }));
-        rows.push_back (control (widthDial (nameOf (band.width)), 160, y + 20, liveEdit (eq, band.firstParameter + 2)));
+        rows.push_back (control (widthDial (band.width), 160, y + 20, liveEdit (eq, band.firstParameter + 2)));
     }
 }
 
 void addPercussionRows (std::vector<Row>& rows)
 {
     rows.push_back (title ("Percussion", { 247, 10, 290, 20 }));
-    rows.push_back (control (toggle ("percmode", "Percussion"), 247, 30, controlChange (85)));
-    rows.push_back (control (combo ("percloud", "Volume", softLoud), 397, 30, controlChange (86)));
-    rows.push_back (control (combo ("percfast", "Decay", slowFast), 247, 70, controlChange (87)));
-    rows.push_back (control (combo ("percharm", "Harmonic", lowHigh), 397, 70, controlChange (89)));
-    rows.push_back (control (plainDial ("percvel", "VelTrack", 0, 100, "%"), 247, 110, liveEdit (organ, 0x0c)));
-    rows.push_back (control (tableDial ("percbarl", "LowHarm", 1, 9, kb3PercDrawbarLabels, ""), 322, 110, liveEdit (organ, 0x09)));
-    rows.push_back (control (tableDial ("percbarh", "HighHarm", 1, 9, kb3PercDrawbarLabels, ""), 397, 110, liveEdit (organ, 0x0a)));
-    rows.push_back (control (tableDial ("percbart", "StealBar", 1, 9, kb3PercDrawbarLabels, ""), 472, 110, liveEdit (organ, 0x08)));
+    rows.push_back (control (toggle (KB3Keys::percmode, "Percussion"), 247, 30, controlChange (85)));
+    rows.push_back (control (combo (KB3Keys::percloud, "Volume", softLoud), 397, 30, controlChange (86)));
+    rows.push_back (control (combo (KB3Keys::percfast, "Decay", slowFast), 247, 70, controlChange (87)));
+    rows.push_back (control (combo (KB3Keys::percharm, "Harmonic", lowHigh), 397, 70, controlChange (89)));
+    rows.push_back (control (plainDial (KB3Keys::percvel, "VelTrack", 0, 100, "%"), 247, 110, liveEdit (organ, 0x0c)));
+    rows.push_back (control (tableDial (KB3Keys::percbarl, "LowHarm", 1, 9, kb3PercDrawbarLabels, ""), 322, 110, liveEdit (organ, 0x09)));
+    rows.push_back (control (tableDial (KB3Keys::percbarh, "HighHarm", 1, 9, kb3PercDrawbarLabels, ""), 397, 110, liveEdit (organ, 0x0a)));
+    rows.push_back (control (tableDial (KB3Keys::percbart, "StealBar", 1, 9, kb3PercDrawbarLabels, ""), 472, 110, liveEdit (organ, 0x08)));
 
     for (int i = 0; i < 4; ++i)
     {
         const auto y = 205 + rowHeight * i;
         rows.push_back (title (percussionRowTitles[i], { 247, y, 285, 20 }));
-        rows.push_back (control (scaledDial (nameOf (KB3Keys::perclevel[i]), "PercLevel", 0, 240, 0.1f, 1, "dB"), 247, y + 20, liveEdit (organ, 0x0d + i)));
-        rows.push_back (control (tableDial (nameOf (KB3Keys::percdecay[i]), "DecayTime", 0, 254, kb3PercDecayLabels, "s"), 322, y + 20, liveEdit (organ, 0x11 + i)));
-        rows.push_back (control (scaledDial (nameOf (KB3Keys::perclcomp[i]), "OrgLevel", -120, 120, 0.1f, 1, "dB", ReadAs::int8), 397, y + 20, liveEdit (organ, 0x15 + i)));
+        rows.push_back (control (scaledDial (KB3Keys::perclevel[i], "PercLevel", 0, 240, 0.1f, 1, "dB"), 247, y + 20, liveEdit (organ, 0x0d + i)));
+        rows.push_back (control (tableDial (KB3Keys::percdecay[i], "DecayTime", 0, 254, kb3PercDecayLabels, "s"), 322, y + 20, liveEdit (organ, 0x11 + i)));
+        rows.push_back (control (scaledDial (KB3Keys::perclcomp[i], "OrgLevel", -120, 120, 0.1f, 1, "dB", ReadAs::int8), 397, y + 20, liveEdit (organ, 0x15 + i)));
     }
 }
 
@@ -182,19 +181,19 @@ void addPercussionRows (std::vector<Row>& rows)
 void addNoiseRows (std::vector<Row>& rows)
 {
     rows.push_back (title ("Keyclick", { 559, 10, 290, 20 }));
-    rows.push_back (control (toggle ("keynoise", "Key Click"), 559, 30, { keyClick, 1, -1, Sent::onOff }));
-    rows.push_back (control (combo ("keyclick", "Note Attack", attackClicks), 559, 55, liveEdit (organ, 0x27)));
-    rows.push_back (control (combo ("relclick", "Note Release", releaseClicks), 709, 55, liveEdit (organ, 0x28)));
-    rows.push_back (control (scaledDial ("noizlevel", "Volume", 0, 192, 0.5f, 1, "dB"), 559, 95, liveEdit (organ, 0x02), -192));
-    rows.push_back (control (scaledDial ("noizdecay", "Decay", 0, 255, 0.005f, 3, "s"), 634, 95, liveEdit (organ, 0x03), 1));
-    rows.push_back (control (plainDial ("noizvel", "VelTrack", 0, 100, "%"), 709, 95, liveEdit (organ, 0x0b)));
-    rows.push_back (control (plainDial ("noizpitch", "Pitch", 1, 120, ""), 559, 190, liveEdit (organ, 0x01)));
-    rows.push_back (control (plainDial ("noizran", "Random", 0, 100, "%"), 634, 190, liveEdit (organ, 0x29)));
-    rows.push_back (control (scaledDial ("noizrtrig", "Retrig Threshold", 0, 192, 0.5f, 1, "dB"), 709, 190, liveEdit (organ, 0x19), -192));
+    rows.push_back (control (toggle (KB3Keys::keynoise, "Key Click"), 559, 30, { keyClick, 1, -1, Sent::onOff }));
+    rows.push_back (control (combo (KB3Keys::keyclick, "Note Attack", attackClicks), 559, 55, liveEdit (organ, 0x27)));
+    rows.push_back (control (combo (KB3Keys::relclick, "Note Release", releaseClicks), 709, 55, liveEdit (organ, 0x28)));
+    rows.push_back (control (scaledDial (KB3Keys::noizlevel, "Volume", 0, 192, 0.5f, 1, "dB"), 559, 95, liveEdit (organ, 0x02), -192));
+    rows.push_back (control (scaledDial (KB3Keys::noizdecay, "Decay", 0, 255, 0.005f, 3, "s"), 634, 95, liveEdit (organ, 0x03), 1));
+    rows.push_back (control (plainDial (KB3Keys::noizvel, "VelTrack", 0, 100, "%"), 709, 95, liveEdit (organ, 0x0b)));
+    rows.push_back (control (plainDial (KB3Keys::noizpitch, "Pitch", 1, 120, ""), 559, 190, liveEdit (organ, 0x01)));
+    rows.push_back (control (plainDial (KB3Keys::noizran, "Random", 0, 100, "%"), 634, 190, liveEdit (organ, 0x29)));
+    rows.push_back (control (scaledDial (KB3Keys::noizrtrig, "Retrig Threshold", 0, 192, 0.5f, 1, "dB"), 709, 190, liveEdit (organ, 0x19), -192));
 
     // The Program shows and sends these two: they belong to the organ layer's second envelope.
-    rows.push_back (control (tableDial ("att3level", "Key", 0, 127, noteNames, ""), 559, 285));
-    rows.push_back (control (scaledDial ("att2level", "KeyTrack Amt", -100, 0, 0.1f, 1, "%", ReadAs::int8), 634, 285));
+    rows.push_back (control (tableDial (ProgramKeys::att3level, "Key", 0, 127, noteNames, ""), 559, 285));
+    rows.push_back (control (scaledDial (ProgramKeys::att2level, "KeyTrack Amt", -100, 0, 0.1f, 1, "%", ReadAs::int8), 634, 285));
     rows[rows.size() - 2].onProgramTree = rows.back().onProgramTree = true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layer/IndexedKeys.h"
+#include "protocol/IndexedKeys.h"
 
 #include <juce_core/juce_core.h>
 
@@ -56,9 +56,25 @@ inline const IndexedKeys perclcomp { "perclcomp" };
 // The modulation page.
 inline const juce::Identifier globalflaglayer { "globalflaglayer" };
 
-// A key's text, for the rows that name their keys so; it lives as long as the key.
-inline const char* nameOf (const juce::Identifier& key) noexcept
-{
-    return key.getCharPointer().getAddress();
-}
+// The fields no page shows, kept in the section's own tree ("kb30" to "kb33" the last four).
+inline const juce::Identifier tag { "tag" };
+inline const juce::Identifier version { "version" };
+inline const juce::Identifier basekey { "basekey" };
+inline const juce::Identifier toneswap { "toneswap" };
+inline const juce::Identifier perctrig { "perctrig" };
+inline const juce::Identifier livebars { "livebars" };
+inline const juce::Identifier noizmulti { "noizmulti" };
+inline const juce::Identifier noizfiltr { "noizfiltr" };
+inline const juce::Identifier emph_g { "emph_g" };
+inline const juce::Identifier emph_f { "emph_f" };
+inline const juce::Identifier noizvol { "noizvol" };
+inline const juce::Identifier tag2 { "tag2" };
+inline const juce::Identifier lesliectl { "lesliectl" };
+inline const juce::Identifier chorusctl { "chorusctl" };
+inline const juce::Identifier chorusselect { "chorusselect" };
+inline const juce::Identifier tag3 { "tag3" };
+inline const juce::Identifier templivedrawbars { "templivedrawbars" };
+inline const juce::Identifier rcvmap { "rcvmap" };
+inline const juce::Identifier leslie_pedal { "leslie_pedal" };
+inline const IndexedKeys kb3 { "kb3" };
 } // namespace KB3Keys

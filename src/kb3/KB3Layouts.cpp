@@ -1,5 +1,8 @@
 #include "KB3Layouts.h"
 
+#include "KB3Keys.h"
+#include "constants/ProgramKeys.h"
+
 namespace KB3Layouts
 {
 namespace
@@ -29,108 +32,113 @@ namespace
     struct Row
     {
         int offset;
-        const char* key;
+        DeclaredKey key;
         Sign sign;
         TreeRole tree;
         Rule rule = Rule::plain;
     };
 
-    // clang-format off
-    const Row rows[] {
-        {  0, "tag",              Sign::u, ownTree },
-        {  1, "version",          Sign::u, ownTree },
-        {  2, "basekey",          Sign::u, ownTree },
-        {  3, "nwheels",          Sign::u, mainTree },
-        {  4, "toneswap",         Sign::u, ownTree },
-        {  5, "nopreamp",         Sign::u, programTree, Rule::invertedFlag },
-        {  6, "perctrig",         Sign::u, ownTree },
-        {  7, "livebars",         Sign::u, ownTree },
-        {  8, "barquant",         Sign::u, mainTree, Rule::flag },
-        {  9, "keynoise",         Sign::u, epkTree, Rule::lowByteFlag },
-        { 10, "noizmulti",        Sign::u, ownTree },
-        { 11, "noizfiltr",        Sign::u, ownTree },
-        { 12, "toneleak",         Sign::u, programTree },
-        { 13, "resmap",           Sign::u, mainTree },
-        { 14, "bartones0",        Sign::s, mainTree },
-        { 15, "bartones1",        Sign::s, mainTree },
-        { 16, "bartones2",        Sign::s, mainTree },
-        { 17, "bartones3",        Sign::s, mainTree },
-        { 18, "bartones4",        Sign::s, mainTree },
-        { 19, "bartones5",        Sign::s, mainTree },
-        { 20, "bartones6",        Sign::s, mainTree },
-        { 21, "bartones7",        Sign::s, mainTree },
-        { 22, "bartones8",        Sign::s, mainTree },
-        { 23, "volmap",           Sign::u, mainTree },
-        { 24, "volume",           Sign::s, programTree },
-        { 25, "balance",          Sign::s, mainTree },
-        { 26, "emph_g",           Sign::s, ownTree },
-        { 27, "emph_f",           Sign::s, ownTree },
-        { 28, "bass_g",           Sign::s, epkTree },
-        { 29, "bass_f",           Sign::s, epkTree },
-        { 30, "par1_g",           Sign::s, epkTree },
-        { 31, "par1_f",           Sign::s, epkTree },
-        { 32, "par1_q",           Sign::s, epkTree },
-        { 33, "par2_g",           Sign::s, epkTree },
-        { 34, "par2_f",           Sign::s, epkTree },
-        { 35, "par2_q",           Sign::s, epkTree },
-        { 36, "treb_g",           Sign::s, epkTree },
-        { 37, "treb_f",           Sign::s, epkTree },
-        { 38, "noizvol",          Sign::s, ownTree },
-        { 39, "tag2",             Sign::u, ownTree },
-        { 40, "noizpitch",        Sign::s, epkTree },
-        { 41, "noizlevel",        Sign::u, epkTree },
-        { 42, "noizdecay",        Sign::u, epkTree },
-        { 43, "percmode",         Sign::u, epkTree },
-        { 44, "percharm",         Sign::u, epkTree },
-        { 45, "percfast",         Sign::u, epkTree },
-        { 46, "percloud",         Sign::u, epkTree },
-        { 47, "percbart",         Sign::u, epkTree },
-        { 48, "percbarl",         Sign::u, epkTree },
-        { 49, "percbarh",         Sign::u, epkTree },
-        { 50, "noizvel",          Sign::u, epkTree },
-        { 51, "percvel",          Sign::u, epkTree },
-        { 52, "perclevel0",       Sign::u, epkTree },
-        { 53, "perclevel1",       Sign::u, epkTree },
-        { 54, "perclevel2",       Sign::u, epkTree },
-        { 55, "perclevel3",       Sign::u, epkTree },
-        { 56, "percdecay0",       Sign::u, epkTree },
-        { 57, "percdecay1",       Sign::u, epkTree },
-        { 58, "percdecay2",       Sign::u, epkTree },
-        { 59, "percdecay3",       Sign::u, epkTree },
-        { 60, "perclcomp0",       Sign::s, epkTree },
-        { 61, "perclcomp1",       Sign::s, epkTree },
-        { 62, "perclcomp2",       Sign::s, epkTree },
-        { 63, "perclcomp3",       Sign::s, epkTree },
-        { 64, "bass_q",           Sign::s, epkTree },
-        { 65, "treb_q",           Sign::s, epkTree },
-        { 66, "noizrtrig",        Sign::u, epkTree },
-        { 67, "leakmode",         Sign::u, programTree },
-        { 68, "lesliectl",        Sign::s, ownTree },
-        { 69, "chorusctl",        Sign::s, ownTree },
-        { 70, "chorusselect",     Sign::s, ownTree },
-        { 71, "tag3",             Sign::u, ownTree },
-        { 72, "drawbars0",        Sign::u, mainTree, Rule::drawbarStep },
-        { 73, "drawbars1",        Sign::u, mainTree, Rule::drawbarStep },
-        { 74, "drawbars2",        Sign::u, mainTree, Rule::drawbarStep },
-        { 75, "drawbars3",        Sign::u, mainTree, Rule::drawbarStep },
-        { 76, "drawbars4",        Sign::u, mainTree, Rule::drawbarStep },
-        { 77, "drawbars5",        Sign::u, mainTree, Rule::drawbarStep },
-        { 78, "drawbars6",        Sign::u, mainTree, Rule::drawbarStep },
-        { 79, "drawbars7",        Sign::u, mainTree, Rule::drawbarStep },
-        { 80, "drawbars8",        Sign::u, mainTree, Rule::drawbarStep },
-        { 81, "keyclick",         Sign::u, epkTree },
-        { 82, "relclick",         Sign::u, epkTree },
-        { 83, "noizran",          Sign::s, epkTree },
-        { 84, "templivedrawbars", Sign::s, ownTree },
-        { 85, "lotune",           Sign::s, mainTree },
-        { 86, "rcvmap",           Sign::s, ownTree },
-        { 87, "leslie_pedal",     Sign::s, ownTree },
-        { 88, "kb30",             Sign::u, ownTree },
-        { 89, "kb31",             Sign::u, ownTree },
-        { 90, "kb32",             Sign::u, ownTree },
-        { 91, "kb33",             Sign::u, ownTree },
-    };
-    // clang-format on
+    // The block's fields in image order, each named by its key and the tree that keeps it.
+    const std::vector<Row>& rows()
+    {
+        // clang-format off
+        static const std::vector<Row> table {
+            {  0, KB3Keys::tag,              Sign::u, ownTree },
+            {  1, KB3Keys::version,          Sign::u, ownTree },
+            {  2, KB3Keys::basekey,          Sign::u, ownTree },
+            {  3, KB3Keys::nwheels,          Sign::u, mainTree },
+            {  4, KB3Keys::toneswap,         Sign::u, ownTree },
+            {  5, ProgramKeys::nopreamp,     Sign::u, programTree, Rule::invertedFlag },
+            {  6, KB3Keys::perctrig,         Sign::u, ownTree },
+            {  7, KB3Keys::livebars,         Sign::u, ownTree },
+            {  8, KB3Keys::barquant,         Sign::u, mainTree, Rule::flag },
+            {  9, KB3Keys::keynoise,         Sign::u, epkTree, Rule::lowByteFlag },
+            { 10, KB3Keys::noizmulti,        Sign::u, ownTree },
+            { 11, KB3Keys::noizfiltr,        Sign::u, ownTree },
+            { 12, ProgramKeys::toneleak,     Sign::u, programTree },
+            { 13, KB3Keys::resmap,           Sign::u, mainTree },
+            { 14, KB3Keys::bartones[0],      Sign::s, mainTree },
+            { 15, KB3Keys::bartones[1],      Sign::s, mainTree },
+            { 16, KB3Keys::bartones[2],      Sign::s, mainTree },
+            { 17, KB3Keys::bartones[3],      Sign::s, mainTree },
+            { 18, KB3Keys::bartones[4],      Sign::s, mainTree },
+            { 19, KB3Keys::bartones[5],      Sign::s, mainTree },
+            { 20, KB3Keys::bartones[6],      Sign::s, mainTree },
+            { 21, KB3Keys::bartones[7],      Sign::s, mainTree },
+            { 22, KB3Keys::bartones[8],      Sign::s, mainTree },
+            { 23, KB3Keys::volmap,           Sign::u, mainTree },
+            { 24, ProgramKeys::volume,       Sign::s, programTree },
+            { 25, KB3Keys::balance,          Sign::s, mainTree },
+            { 26, KB3Keys::emph_g,           Sign::s, ownTree },
+            { 27, KB3Keys::emph_f,           Sign::s, ownTree },
+            { 28, KB3Keys::bass_g,           Sign::s, epkTree },
+            { 29, KB3Keys::bass_f,           Sign::s, epkTree },
+            { 30, KB3Keys::par1_g,           Sign::s, epkTree },
+            { 31, KB3Keys::par1_f,           Sign::s, epkTree },
+            { 32, KB3Keys::par1_q,           Sign::s, epkTree },
+            { 33, KB3Keys::par2_g,           Sign::s, epkTree },
+            { 34, KB3Keys::par2_f,           Sign::s, epkTree },
+            { 35, KB3Keys::par2_q,           Sign::s, epkTree },
+            { 36, KB3Keys::treb_g,           Sign::s, epkTree },
+            { 37, KB3Keys::treb_f,           Sign::s, epkTree },
+            { 38, KB3Keys::noizvol,          Sign::s, ownTree },
+            { 39, KB3Keys::tag2,             Sign::u, ownTree },
+            { 40, KB3Keys::noizpitch,        Sign::s, epkTree },
+            { 41, KB3Keys::noizlevel,        Sign::u, epkTree },
+            { 42, KB3Keys::noizdecay,        Sign::u, epkTree },
+            { 43, KB3Keys::percmode,         Sign::u, epkTree },
+            { 44, KB3Keys::percharm,         Sign::u, epkTree },
+            { 45, KB3Keys::percfast,         Sign::u, epkTree },
+            { 46, KB3Keys::percloud,         Sign::u, epkTree },
+            { 47, KB3Keys::percbart,         Sign::u, epkTree },
+            { 48, KB3Keys::percbarl,         Sign::u, epkTree },
+            { 49, KB3Keys::percbarh,         Sign::u, epkTree },
+            { 50, KB3Keys::noizvel,          Sign::u, epkTree },
+            { 51, KB3Keys::percvel,          Sign::u, epkTree },
+            { 52, KB3Keys::perclevel[0],     Sign::u, epkTree },
+            { 53, KB3Keys::perclevel[1],     Sign::u, epkTree },
+            { 54, KB3Keys::perclevel[2],     Sign::u, epkTree },
+            { 55, KB3Keys::perclevel[3],     Sign::u, epkTree },
+            { 56, KB3Keys::percdecay[0],     Sign::u, epkTree },
+            { 57, KB3Keys::percdecay[1],     Sign::u, epkTree },
+            { 58, KB3Keys::percdecay[2],     Sign::u, epkTree },
+            { 59, KB3Keys::percdecay[3],     Sign::u, epkTree },
+            { 60, KB3Keys::perclcomp[0],     Sign::s, epkTree },
+            { 61, KB3Keys::perclcomp[1],     Sign::s, epkTree },
+            { 62, KB3Keys::perclcomp[2],     Sign::s, epkTree },
+            { 63, KB3Keys::perclcomp[3],     Sign::s, epkTree },
+            { 64, KB3Keys::bass_q,           Sign::s, epkTree },
+            { 65, KB3Keys::treb_q,           Sign::s, epkTree },
+            { 66, KB3Keys::noizrtrig,        Sign::u, epkTree },
+            { 67, ProgramKeys::leakmode,     Sign::u, programTree },
+            { 68, KB3Keys::lesliectl,        Sign::s, ownTree },
+            { 69, KB3Keys::chorusctl,        Sign::s, ownTree },
+            { 70, KB3Keys::chorusselect,     Sign::s, ownTree },
+            { 71, KB3Keys::tag3,             Sign::u, ownTree },
+            { 72, KB3Keys::drawbars[0],      Sign::u, mainTree, Rule::drawbarStep },
+            { 73, KB3Keys::drawbars[1],      Sign::u, mainTree, Rule::drawbarStep },
+            { 74, KB3Keys::drawbars[2],      Sign::u, mainTree, Rule::drawbarStep },
+            { 75, KB3Keys::drawbars[3],      Sign::u, mainTree, Rule::drawbarStep },
+            { 76, KB3Keys::drawbars[4],      Sign::u, mainTree, Rule::drawbarStep },
+            { 77, KB3Keys::drawbars[5],      Sign::u, mainTree, Rule::drawbarStep },
+            { 78, KB3Keys::drawbars[6],      Sign::u, mainTree, Rule::drawbarStep },
+            { 79, KB3Keys::drawbars[7],      Sign::u, mainTree, Rule::drawbarStep },
+            { 80, KB3Keys::drawbars[8],      Sign::u, mainTree, Rule::drawbarStep },
+            { 81, KB3Keys::keyclick,         Sign::u, epkTree },
+            { 82, KB3Keys::relclick,         Sign::u, epkTree },
+            { 83, KB3Keys::noizran,          Sign::s, epkTree },
+            { 84, KB3Keys::templivedrawbars, Sign::s, ownTree },
+            { 85, KB3Keys::lotune,           Sign::s, mainTree },
+            { 86, KB3Keys::rcvmap,           Sign::s, ownTree },
+            { 87, KB3Keys::leslie_pedal,     Sign::s, ownTree },
+            { 88, KB3Keys::kb3[0],           Sign::u, ownTree },
+            { 89, KB3Keys::kb3[1],           Sign::u, ownTree },
+            { 90, KB3Keys::kb3[2],           Sign::u, ownTree },
+            { 91, KB3Keys::kb3[3],           Sign::u, ownTree },
+        };
+        // clang-format on
+        return table;
+    }
 
     const ValueCodec invertedFlag {
         [] (juce::uint32 bits)
@@ -175,7 +183,7 @@ namespace
             case Rule::lowByteFlag:
                 return plain (type, row.key, row.tree, &lowByteFlag);
             case Rule::drawbarStep:
-                return split (type, { codedWhile (whole (type, row.key, row.tree, &drawbarSteps), "barquant", mainTree) });
+                return split (type, { codedWhile (whole (type, row.key, row.tree, &drawbarSteps), KB3Keys::barquant, mainTree) });
         }
 
         return unused (1);
@@ -185,7 +193,7 @@ namespace
     {
         BlockLayout layout;
 
-        for (const auto& row : rows)
+        for (const auto& row : rows())
         {
             jassert (row.offset == layout.size()); // one byte per field, none left out
             layout.add (fieldOf (row));

@@ -7,7 +7,6 @@
 #include "layer/HsegKeys.h"
 #include "layer/LayerKeys.h"
 
-using KB3Keys::nameOf;
 using Kind = ControlRow::Kind;
 using Sent = KB3Edit::Sent;
 
@@ -94,7 +93,7 @@ void KB3Main::addControls()
     addAndMakeVisible (tuneLabel);
     addAndMakeVisible (volumeLabel);
 
-    controls.add ({ Kind::combo, nameOf (KB3Keys::barquant), "Steps", 0, 0, &stepChoices, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
+    controls.add ({ Kind::combo, KB3Keys::barquant, "Steps", 0, 0, &stepChoices, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
     convertDrawbarsOnUserSwitch();
 
     addDrawbars();
@@ -114,7 +113,7 @@ void KB3Main::addDrawbars()
         controls.adopt (std::move (slider), level, shown, -1, ReadAs::uint8);
 
         const auto& tune = KB3Keys::bartones[i];
-        controls.add ({ Kind::knob, nameOf (tune), kb3DrawbarFootageLabels[(size_t) i].toRawUTF8(), -12, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 }, tree.get(), *this);
+        controls.add ({ Kind::knob, tune, kb3DrawbarFootageLabels[(size_t) i].toRawUTF8(), -12, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 }, tree.get(), *this);
     }
 }
 
@@ -123,9 +122,9 @@ void KB3Main::addTonewheelControls()
     tonewheelTitle = std::make_unique<LabelLine> ("Tonewheel");
     addAndMakeVisible (*tonewheelTitle);
 
-    controls.add ({ Kind::combo, nameOf (KB3Keys::resmap), "Organ Map", 0, 0, &kb3OrganMapLabels, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-    controls.add ({ Kind::combo, nameOf (KB3Keys::volmap), "Wheel Vol Map", 0, 0, &kb3WheelVolMapLabels, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-    controls.add ({ Kind::knob, nameOf (KB3Keys::balance), "Upper Vol Adjust", -96, 24, nullptr, nullptr, "dB", 0, -1, ReadAs::int8 }, tree.get(), *this);
+    controls.add ({ Kind::combo, KB3Keys::resmap, "Organ Map", 0, 0, &kb3OrganMapLabels, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
+    controls.add ({ Kind::combo, KB3Keys::volmap, "Wheel Vol Map", 0, 0, &kb3WheelVolMapLabels, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
+    controls.add ({ Kind::knob, KB3Keys::balance, "Upper Vol Adjust", -96, 24, nullptr, nullptr, "dB", 0, -1, ReadAs::int8 }, tree.get(), *this);
 
     // The layer's first keymap plays the upper manual's tonewheels.
     auto& keymap = *organLayer->getControls().dial (LayerKeys::keymap1);
@@ -133,8 +132,8 @@ void KB3Main::addTonewheelControls()
     upperKeymap = adopt (keymap);
     upperKeymapName = adopt (organLayer->getKeymapNameLabel (1));
 
-    controls.add ({ Kind::knob, nameOf (KB3Keys::nwheels), "Num Tone Wheels", 24, 91, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-    controls.add ({ Kind::knob, nameOf (KB3Keys::lotune), "Lower Xpose", -120, 127, nullptr, nullptr, "ST", 0, -1, ReadAs::int8 }, tree.get(), *this);
+    controls.add ({ Kind::knob, KB3Keys::nwheels, "Num Tone Wheels", 24, 91, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
+    controls.add ({ Kind::knob, KB3Keys::lotune, "Lower Xpose", -120, 127, nullptr, nullptr, "ST", 0, -1, ReadAs::int8 }, tree.get(), *this);
 
     // The upper manual's transpose is kept 40 above what it shows.
     auto& transpose = *organLayer->getControls().dial (LayerKeys::transpose);

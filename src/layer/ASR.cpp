@@ -17,11 +17,11 @@ ASR::ASR (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
     using Kind = ControlRow::Kind;
 
     controls.addAll ({
-                         { Kind::combo, "trigger", "Trigger", 0, 0, &controlSourceLabels(), &controlSourceIds(), "", 0, 0 },
-                         { Kind::combo, "mode", "Mode", 0, 0, &asrModeLabels, nullptr, "", 0, 1 },
-                         { Kind::knob, "delay", "Delay", 0, 249, &envTimeLabels, nullptr, "s", 4, 2 },
-                         { Kind::knob, "attack", "Attack", 0, 249, &envTimeLabels, nullptr, "s", 4, 3 },
-                         { Kind::knob, "release", "Release", 0, 249, &envTimeLabels, nullptr, "s", 4, 4 },
+                         { Kind::combo, ModBlockKeys::trigger, "Trigger", 0, 0, &controlSourceLabels(), &controlSourceIds(), "", 0, 0 },
+                         { Kind::combo, ModBlockKeys::mode, "Mode", 0, 0, &asrModeLabels, nullptr, "", 0, 1 },
+                         { Kind::knob, ModBlockKeys::delay, "Delay", 0, 249, &envTimeLabels, nullptr, "s", 4, 2 },
+                         { Kind::knob, ModBlockKeys::attack, "Attack", 0, 249, &envTimeLabels, nullptr, "s", 4, 3 },
+                         { Kind::knob, ModBlockKeys::release, "Release", 0, 249, &envTimeLabels, nullptr, "s", 4, 4 },
                      },
                      tree.get(),
                      *this);

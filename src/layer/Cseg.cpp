@@ -19,17 +19,17 @@ using Kind = ControlRow::Kind;
 const std::vector<ControlRow>& controlRows()
 {
     static const std::vector<ControlRow> rows {
-        { Kind::knob, "pitch", "Pitch", -128, 127, nullptr, nullptr, "ST" },
-        { Kind::knob, "fine", "Fine", -100, 100, nullptr, nullptr, "ct", 0, 0x10 },
-        { Kind::knob, "finehz", "Hz", -100, 100, nullptr, nullptr, "Hz", 0, 0x1B, ReadAs::int16, 0.1f, 1 },
-        { Kind::knob, "keytrack", "KeyTrk", -120, 120, &keyTrackCentsLabels, nullptr, "ct", 0, 0x11 },
-        { Kind::knob, "veltrack", "VelTrk", -123, 123, &centsLabels, nullptr, "ct", 0, 0x12 },
-        { Kind::combo, "source1", "Source 1", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, 0x13 },
-        { Kind::knob, "depth", "Depth", -123, 123, &centsLabels, nullptr, "ct", 0, 0x14 },
-        { Kind::combo, "source2", "Source 2", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, 0x18 },
-        { Kind::combo, "depthcontrol", "Depth Ctl", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, 0x15 },
-        { Kind::knob, "mindepth", "Min Depth", -123, 123, &centsLabels, nullptr, "ct", 0, 0x16 },
-        { Kind::knob, "maxdepth", "Max Depth", -123, 123, &centsLabels, nullptr, "ct", 0, 0x17 },
+        { Kind::knob, CsegKeys::pitch, "Pitch", -128, 127, nullptr, nullptr, "ST" },
+        { Kind::knob, CsegKeys::fine, "Fine", -100, 100, nullptr, nullptr, "ct", 0, 0x10 },
+        { Kind::knob, CsegKeys::finehz, "Hz", -100, 100, nullptr, nullptr, "Hz", 0, 0x1B, ReadAs::int16, 0.1f, 1 },
+        { Kind::knob, CsegKeys::keytrack, "KeyTrk", -120, 120, &keyTrackCentsLabels, nullptr, "ct", 0, 0x11 },
+        { Kind::knob, CsegKeys::veltrack, "VelTrk", -123, 123, &centsLabels, nullptr, "ct", 0, 0x12 },
+        { Kind::combo, CsegKeys::source1, "Source 1", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, 0x13 },
+        { Kind::knob, CsegKeys::depth, "Depth", -123, 123, &centsLabels, nullptr, "ct", 0, 0x14 },
+        { Kind::combo, CsegKeys::source2, "Source 2", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, 0x18 },
+        { Kind::combo, CsegKeys::depthcontrol, "Depth Ctl", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, 0x15 },
+        { Kind::knob, CsegKeys::mindepth, "Min Depth", -123, 123, &centsLabels, nullptr, "ct", 0, 0x16 },
+        { Kind::knob, CsegKeys::maxdepth, "Max Depth", -123, 123, &centsLabels, nullptr, "ct", 0, 0x17 },
     };
     return rows;
 }

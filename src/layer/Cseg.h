@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CsegKeys.h"
 #include "controls/Separator.h"
 #include "controls/TableBlock.h"
 #include "protocol/AwaitedReplies.h"
@@ -10,24 +11,6 @@
 #include <vector>
 
 class KObjectProtocol;
-
-// Keys of the segment's own tree that others bind controls to or that its listener acts on.
-namespace CsegKeys
-{
-inline const juce::Identifier algorithm { "algorithm" };
-inline const juce::Identifier altinput { "altinput" };
-inline const juce::Identifier pitch { "pitch" };
-inline const juce::Identifier fine { "fine" };
-inline const juce::Identifier finehz { "finehz" };
-inline const juce::Identifier keytrack { "keytrack" };
-inline const juce::Identifier veltrack { "veltrack" };
-inline const juce::Identifier source1 { "source1" };
-inline const juce::Identifier depth { "depth" };
-inline const juce::Identifier source2 { "source2" };
-inline const juce::Identifier depthcontrol { "depthcontrol" };
-inline const juce::Identifier mindepth { "mindepth" };
-inline const juce::Identifier maxdepth { "maxdepth" };
-} // namespace CsegKeys
 
 /** The pitch and keymap segment of one layer: coarse and fine pitch, pitch modulation,
     the keymaps, the alternative input, the timbre shift, the playback mode and the number of

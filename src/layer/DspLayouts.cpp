@@ -17,9 +17,9 @@ const ValueCodec retiredFunctionIds {
     { return static_cast<juce::uint32> (stored); }
 };
 
-FieldPart wholeByte (const juce::Identifier& key, bool isSigned, bool emitted, TreeRole tree = TreeRole::own)
+FieldPart wholeByte (const DeclaredKey& key, bool isSigned, bool emitted, TreeRole tree = TreeRole::own)
 {
-    auto part = bits (0, 8, key.getCharPointer(), tree);
+    auto part = bits (0, 8, key, tree);
     part.isSigned = isSigned;
     part.emitted = emitted;
     return part;
@@ -30,38 +30,38 @@ BlockLayout makeHsegLayout (int segIndex, HsegView view)
     const auto amp = segIndex == 0;
     const auto segmentOrLayer = amp ? TreeRole::owner : TreeRole::own;
 
-    const auto secondParameter = amp ? plain (FieldType::s8, LayerKeys::fine.getCharPointer(), TreeRole::owner)
+    const auto secondParameter = amp ? plain (FieldType::s8, LayerKeys::fine, TreeRole::owner)
                                      : split (FieldType::u8,
                                               { wholeByte (LayerKeys::fine, true, ! view.keyStart),
                                                 wholeByte (HsegKeys::fineks, false, view.keyStart) });
 
     return {
-        plain (FieldType::u8, HsegKeys::hsegtag.getCharPointer()),
-        plain (FieldType::u8, LayerKeys::dspfid[segIndex].getCharPointer(), TreeRole::owner, &retiredFunctionIds),
+        plain (FieldType::u8, HsegKeys::hsegtag),
+        plain (FieldType::u8, LayerKeys::dspfid[segIndex], TreeRole::owner, &retiredFunctionIds),
         split (FieldType::u8,
                { wholeByte (HsegKeys::coarseu, false, view.unsignedMain),
                  wholeByte (HsegKeys::coarse, true, ! view.unsignedMain) }),
         secondParameter,
-        plain (FieldType::s8, HsegKeys::keytrack.getCharPointer()),
-        plain (FieldType::s8, HsegKeys::veltrack.getCharPointer()),
-        plain (FieldType::u8, HsegKeys::source1.getCharPointer()),
-        plain (FieldType::s8, HsegKeys::depth.getCharPointer()),
-        plain (FieldType::u8, HsegKeys::depthcontrol.getCharPointer()),
-        plain (FieldType::s8, HsegKeys::mindepth.getCharPointer()),
-        plain (FieldType::s8, HsegKeys::maxdepth.getCharPointer()),
-        plain (FieldType::u8, HsegKeys::source2.getCharPointer()),
+        plain (FieldType::s8, HsegKeys::keytrack),
+        plain (FieldType::s8, HsegKeys::veltrack),
+        plain (FieldType::u8, HsegKeys::source1),
+        plain (FieldType::s8, HsegKeys::depth),
+        plain (FieldType::u8, HsegKeys::depthcontrol),
+        plain (FieldType::s8, HsegKeys::mindepth),
+        plain (FieldType::s8, HsegKeys::maxdepth),
+        plain (FieldType::u8, HsegKeys::source2),
         // Bits 2 and 3 are not kept.
         split (FieldType::u8,
-               { bits (0, 2, HsegKeys::pad.getCharPointer()),
-                 bits (4, 4, HsegKeys::osckeysync.getCharPointer()) }),
-        plain (FieldType::u8, "tscrlsb"),
+               { bits (0, 2, HsegKeys::pad),
+                 bits (4, 4, HsegKeys::osckeysync) }),
+        plain (FieldType::u8, HsegKeys::tscrlsb),
         // Only the top three bits are kept.
-        split (FieldType::u8, { bits (5, 3, LayerKeys::panmode.getCharPointer(), segmentOrLayer) }),
-        plain (amp ? FieldType::s8 : FieldType::u8, LayerKeys::pan1.getCharPointer(), segmentOrLayer),
-        plain (FieldType::u16, "outputgain"),
-        plain (FieldType::u16, "outputpanmode2"),
-        plain (FieldType::u8, "outputpan1"),
-        plain (FieldType::u8, "outputpan2"),
+        split (FieldType::u8, { bits (5, 3, LayerKeys::panmode, segmentOrLayer) }),
+        plain (amp ? FieldType::s8 : FieldType::u8, LayerKeys::pan1, segmentOrLayer),
+        plain (FieldType::u16, HsegKeys::outputgain),
+        plain (FieldType::u16, HsegKeys::outputpanmode2),
+        plain (FieldType::u8, HsegKeys::outputpan1),
+        plain (FieldType::u8, HsegKeys::outputpan2),
     };
 }
 
@@ -96,12 +96,12 @@ const BlockLayout& algorithmWiringLayout()
 
         for (int block = 1; block <= 5; ++block)
         {
-            l.add (plain (FieldType::u8, LayerKeys::blockinputa[block].getCharPointer()));
-            l.add (plain (FieldType::u8, LayerKeys::blockinputb[block].getCharPointer()));
+            l.add (plain (FieldType::u8, LayerKeys::blockinputa[block]));
+            l.add (plain (FieldType::u8, LayerKeys::blockinputb[block]));
         }
 
-        l.repeated (FieldType::u8, LayerKeys::blocknoinputs.getStem().toRawUTF8(), 5, 0);
-        l.repeated (FieldType::u8, LayerKeys::blockoutput.getStem().toRawUTF8(), 4, 1);
+        l.repeated (FieldType::u8, LayerKeys::blocknoinputs, 5, 0);
+        l.repeated (FieldType::u8, LayerKeys::blockoutput, 4, 1);
         return l;
     }();
 

@@ -12,22 +12,28 @@ namespace
    parameter is its byte's place in the image less one. */
 struct Segment
 {
-    juce::Identifier timeKey;
+    DeclaredKey timeKey;
     int timeParameter;
-    juce::Identifier levelKey;
+    DeclaredKey levelKey;
     int levelParameter;
     const char* caption;
 };
 
-const std::array<Segment, Env::numSegments> segments { {
-    { "att1time", 2, "att1level", 1, "Attack 1" },
-    { "att2time", 4, "att2level", 3, "Attack 2" },
-    { "att3time", 6, "att3level", 5, "Attack 3" },
-    { "dectime", 8, "devlevel", 7, "Decay" },
-    { "rel1time", 10, "rel1level", 9, "Release 1" },
-    { "rel2time", 12, "rel2level", 11, "Release 2" },
-    { "rel3time", 14, "rel3level", 13, "Release 3" },
-} };
+const std::array<Segment, Env::numSegments>& segments()
+{
+    using namespace ModBlockKeys;
+
+    static const std::array<Segment, Env::numSegments> rows { {
+        { att1time, 2, att1level, 1, "Attack 1" },
+        { att2time, 4, att2level, 3, "Attack 2" },
+        { att3time, 6, att3level, 5, "Attack 3" },
+        { dectime, 8, devlevel, 7, "Decay" },
+        { rel1time, 10, rel1level, 9, "Release 1" },
+        { rel2time, 12, rel2level, 11, "Release 2" },
+        { rel3time, 14, rel3level, 13, "Release 3" },
+    } };
+    return rows;
+}
 
 constexpr juce::uint8 envelopeBlock = 9;
 constexpr juce::uint8 envelopeControlBlock = 6;
@@ -91,8 +97,8 @@ void Env::addCombos()
     { showSegments (v != naturalMode); };
 
     using Kind = ControlRow::Kind;
-    controls.add ({ Kind::combo, "looptype", "Loop Type", 0, 0, &envLoopTypeLabels, &envLoopTypeValues, "", 0, loopParameter }, tree.get(), *this);
-    controls.add ({ Kind::combo, "loops", "# Loops", 0, 0, &envLoopCountLabels, nullptr, "", 0, loopParameter }, tree.get(), *this);
+    controls.add ({ Kind::combo, ModBlockKeys::looptype, "Loop Type", 0, 0, &envLoopTypeLabels, &envLoopTypeValues, "", 0, loopParameter }, tree.get(), *this);
+    controls.add ({ Kind::combo, ModBlockKeys::loops, "# Loops", 0, 0, &envLoopCountLabels, nullptr, "", 0, loopParameter }, tree.get(), *this);
     loopTypeBox = controls.combo (ModBlockKeys::looptype);
     loopsBox = controls.combo (ModBlockKeys::loops);
     bindLoop();
@@ -120,10 +126,10 @@ void Env::addTimeDials()
 {
     for (int s = 0; s < numSegments; ++s)
     {
-        const auto& segment = segments[static_cast<size_t> (s)];
+        const auto& segment = segments()[static_cast<size_t> (s)];
         // The dial reads "0" wherever the time rule takes a value as 0.
         const auto threshold = effectiveTime (s, 1) == 0 ? 4 : 0;
-        auto dial = std::make_unique<KDial> (0, 255, segment.timeKey.toString(), tree.get(), &envTimeLabels, "s", threshold, false, 4);
+        auto dial = std::make_unique<KDial> (0, 255, segment.timeKey.get().toString(), tree.get(), &envTimeLabels, "s", threshold, false, 4);
         auto* shown = dial.get();
         timeDials[static_cast<size_t> (s)] = shown;
         addAndMakeVisible (*shown);
@@ -143,11 +149,11 @@ void Env::addLevelDials()
 
     for (int s = 0; s < numSegments; ++s)
     {
-        const auto& segment = segments[static_cast<size_t> (s)];
+        const auto& segment = segments()[static_cast<size_t> (s)];
         const auto releaseReachesPast100 = amplitude && (s == release1 || s == release2);
         const auto minimum = amplitude ? 0 : -100;
         const auto maximum = releaseReachesPast100 ? 150 : 100;
-        auto dial = std::make_unique<KLabeledDial> (minimum, maximum, segment.levelKey.toString(), segment.caption, tree.get(), nullptr, "%", 0, 4);
+        auto dial = std::make_unique<KLabeledDial> (minimum, maximum, segment.levelKey.get().toString(), segment.caption, tree.get(), nullptr, "%", 0, 4);
         auto* shown = dial.get();
         levelDials[static_cast<size_t> (s)] = shown;
         addAndMakeVisible (*shown);

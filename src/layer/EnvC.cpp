@@ -1,5 +1,6 @@
 #include "EnvC.h"
 
+#include "ModBlockKeys.h"
 #include "ModBlockLayouts.h"
 #include "constants/LabelLists.h"
 #include "constants/Tables.h"
@@ -13,7 +14,7 @@ struct StageControl
 {
     EnvC::Stage stage;
     EnvC::Column column;
-    const char* key;
+    DeclaredKey key;
     juce::uint8 block;
     int parameter;
 };
@@ -21,26 +22,32 @@ struct StageControl
 constexpr juce::uint8 stagesBlock = 6;
 constexpr juce::uint8 impactBlock = 7;
 
-const StageControl stageControlRows[] {
-    { EnvC::attack, EnvC::adjust, "attackadjust", stagesBlock, 1 },
-    { EnvC::attack, EnvC::keyTrack, "attackkeytrack", stagesBlock, 2 },
-    { EnvC::attack, EnvC::velTrack, "attackveltrack", stagesBlock, 3 },
-    { EnvC::attack, EnvC::depth, "attackdepth", stagesBlock, 5 },
-    { EnvC::attack, EnvC::source, "attacksource", stagesBlock, 4 },
-    { EnvC::decay, EnvC::adjust, "decayadjust", stagesBlock, 6 },
-    { EnvC::decay, EnvC::keyTrack, "decaykeytrack", stagesBlock, 7 },
-    { EnvC::decay, EnvC::depth, "decaydepth", stagesBlock, 9 },
-    { EnvC::decay, EnvC::source, "decaysource", stagesBlock, 8 },
-    { EnvC::release, EnvC::adjust, "releaseadjust", stagesBlock, 10 },
-    { EnvC::release, EnvC::keyTrack, "releasekeytrack", stagesBlock, 11 },
-    { EnvC::release, EnvC::depth, "releasedepth", stagesBlock, 13 },
-    { EnvC::release, EnvC::source, "releasesource", stagesBlock, 12 },
-    { EnvC::impact, EnvC::adjust, "impactadjust", impactBlock, 0 },
-    { EnvC::impact, EnvC::keyTrack, "impactkeytrack", impactBlock, 1 },
-    { EnvC::impact, EnvC::velTrack, "impactveltrack", impactBlock, 2 },
-    { EnvC::impact, EnvC::depth, "impactdepth", impactBlock, 4 },
-    { EnvC::impact, EnvC::source, "impactsource", impactBlock, 3 },
-};
+const std::vector<StageControl>& stageControlRows()
+{
+    using namespace ModBlockKeys;
+
+    static const std::vector<StageControl> rows {
+        { EnvC::attack, EnvC::adjust, attackadjust, stagesBlock, 1 },
+        { EnvC::attack, EnvC::keyTrack, attackkeytrack, stagesBlock, 2 },
+        { EnvC::attack, EnvC::velTrack, attackveltrack, stagesBlock, 3 },
+        { EnvC::attack, EnvC::depth, attackdepth, stagesBlock, 5 },
+        { EnvC::attack, EnvC::source, attacksource, stagesBlock, 4 },
+        { EnvC::decay, EnvC::adjust, decayadjust, stagesBlock, 6 },
+        { EnvC::decay, EnvC::keyTrack, decaykeytrack, stagesBlock, 7 },
+        { EnvC::decay, EnvC::depth, decaydepth, stagesBlock, 9 },
+        { EnvC::decay, EnvC::source, decaysource, stagesBlock, 8 },
+        { EnvC::release, EnvC::adjust, releaseadjust, stagesBlock, 10 },
+        { EnvC::release, EnvC::keyTrack, releasekeytrack, stagesBlock, 11 },
+        { EnvC::release, EnvC::depth, releasedepth, stagesBlock, 13 },
+        { EnvC::release, EnvC::source, releasesource, stagesBlock, 12 },
+        { EnvC::impact, EnvC::adjust, impactadjust, impactBlock, 0 },
+        { EnvC::impact, EnvC::keyTrack, impactkeytrack, impactBlock, 1 },
+        { EnvC::impact, EnvC::velTrack, impactveltrack, impactBlock, 2 },
+        { EnvC::impact, EnvC::depth, impactdepth, impactBlock, 4 },
+        { EnvC::impact, EnvC::source, impactsource, impactBlock, 3 },
+    };
+    return rows;
+}
 
 const char* const stageNames[] { "Attack", "Decay", "Release", "Impact" };
 const char* const columnCaptions[] { "Adjust", "Key Track", "Vel Track", "Depth", "Source" };
@@ -51,9 +58,9 @@ std::unique_ptr<KLabeledDial> impactDial (const StageControl& row, juce::ValueTr
     const auto caption = columnCaptions[row.column];
 
     if (row.column == EnvC::keyTrack)
-        return std::make_unique<KLabeledDial> (-100, 100, row.key, caption, tree, "dB", 0.02f, 2);
+        return std::make_unique<KLabeledDial> (-100, 100, row.key.get().toString(), caption, tree, "dB", 0.02f, 2);
 
-    return std::make_unique<KLabeledDial> (-120, 120, row.key, caption, tree, "dB", 0.2f, 1);
+    return std::make_unique<KLabeledDial> (-120, 120, row.key.get().toString(), caption, tree, "dB", 0.2f, 1);
 }
 } // namespace
 
@@ -80,12 +87,12 @@ void EnvC::addStageControls (Stage stage)
 {
     using Kind = ControlRow::Kind;
 
-    for (const auto& row : stageControlRows)
+    for (const auto& row : stageControlRows())
     {
         if (row.stage != stage)
             continue;
 
-        const juce::Identifier key (row.key);
+        const auto& key = row.key.get();
         juce::Component* control = nullptr;
 
         if (row.column == source)

@@ -10,9 +10,9 @@ FUN::FUN (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
     using Kind = ControlRow::Kind;
 
     controls.addAll ({
-                         { Kind::combo, "inputa", "Input a", 0, 0, &funInputLabels(), &funInputIds(), "", 0, 1 },
-                         { Kind::combo, "inputb", "Input b", 0, 0, &funInputLabels(), &funInputIds(), "", 0, 2 },
-                         { Kind::combo, "function", "Function", 0, 0, &funFunctionNames, &funFunctionIds, "", 0, 0 },
+                         { Kind::combo, ModBlockKeys::inputa, "Input a", 0, 0, &funInputLabels(), &funInputIds(), "", 0, 1 },
+                         { Kind::combo, ModBlockKeys::inputb, "Input b", 0, 0, &funInputLabels(), &funInputIds(), "", 0, 2 },
+                         { Kind::combo, ModBlockKeys::function, "Function", 0, 0, &funFunctionNames, &funFunctionIds, "", 0, 0 },
                      },
                      tree.get(),
                      *this);

@@ -16,14 +16,14 @@ namespace
 using Kind = ControlRow::Kind;
 
 // Every dial starts wide open; the DSP-function setup gives it its function's range.
-ControlRow knob (const juce::Identifier& key, const char* caption, int parameter)
+ControlRow knob (const DeclaredKey& key, const char* caption, int parameter)
 {
-    return { Kind::knob, key.getCharPointer(), caption, -255, 255, nullptr, nullptr, "", 0, parameter };
+    return { Kind::knob, key, caption, -255, 255, nullptr, nullptr, "", 0, parameter };
 }
 
-ControlRow combo (const juce::Identifier& key, const char* caption, const std::vector<juce::String>& items, const std::vector<int>* ids, int parameter)
+ControlRow combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items, const std::vector<int>* ids, int parameter)
 {
-    return { Kind::combo, key.getCharPointer(), caption, 0, 0, &items, ids, "", 0, parameter };
+    return { Kind::combo, key, caption, 0, 0, &items, ids, "", 0, parameter };
 }
 
 // The controls and the parameters of their live edits, in the order they are stacked. The

@@ -3,8 +3,7 @@
 #include <juce_core/juce_core.h>
 
 /* Keys of a DSP segment's own tree. The segment's fields that live in the layer's tree are
-   in LayerKeys.h; the five fields the segment only carries through are spelled in its
-   layout. */
+   in LayerKeys.h. */
 namespace HsegKeys
 {
 inline const juce::Identifier hsegtag { "hsegtag" };
@@ -22,4 +21,11 @@ inline const juce::Identifier pad { "pad" };
 inline const juce::Identifier source1 { "source1" };
 inline const juce::Identifier source2 { "source2" };
 inline const juce::Identifier depthcontrol { "depthcontrol" };
+
+// The fields the segment only carries through.
+inline const juce::Identifier tscrlsb { "tscrlsb" };
+inline const juce::Identifier outputgain { "outputgain" };
+inline const juce::Identifier outputpanmode2 { "outputpanmode2" };
+inline const juce::Identifier outputpan1 { "outputpan1" };
+inline const juce::Identifier outputpan2 { "outputpan2" };
 } // namespace HsegKeys

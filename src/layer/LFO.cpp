@@ -11,11 +11,11 @@ LFO::LFO (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
 
     // The rate dials stop at 184: the note values past it are not offered.
     controls.addAll ({
-                         { Kind::combo, "ratecontrol", "Rate Control", 0, 0, &controlSourceLabels(), &controlSourceIds(), "", 0, 0 },
-                         { Kind::combo, "shape", "Shape", 0, 0, &lfoShapeNames, &lfoShapeIds, "", 0, 4 },
-                         { Kind::combo, "phase", "Phase", 0, 0, &lfoPhaseLabels, nullptr, "", 0, 3 },
-                         { Kind::knob, "minrate", "Min Rate", 0, 184, &lfoRateLabels, nullptr, "Hz", 0, 1 },
-                         { Kind::knob, "maxrate", "Max Rate", 0, 184, &lfoRateLabels, nullptr, "Hz", 0, 2 },
+                         { Kind::combo, ModBlockKeys::ratecontrol, "Rate Control", 0, 0, &controlSourceLabels(), &controlSourceIds(), "", 0, 0 },
+                         { Kind::combo, ModBlockKeys::shape, "Shape", 0, 0, &lfoShapeNames, &lfoShapeIds, "", 0, 4 },
+                         { Kind::combo, ModBlockKeys::phase, "Phase", 0, 0, &lfoPhaseLabels, nullptr, "", 0, 3 },
+                         { Kind::knob, ModBlockKeys::minrate, "Min Rate", 0, 184, &lfoRateLabels, nullptr, "Hz", 0, 1 },
+                         { Kind::knob, ModBlockKeys::maxrate, "Max Rate", 0, 184, &lfoRateLabels, nullptr, "Hz", 0, 2 },
                      },
                      tree.get(),
                      *this);

@@ -18,45 +18,45 @@ const std::vector<int> noFunctionIds { 0 };
 const std::vector<ControlRow>& layerRows()
 {
     static const std::vector<ControlRow> rows {
-        { Kind::toggle, "fmflag", "FM" },
-        { Kind::toggle, "opaque", "Opaque" },
-        { Kind::toggle, "sotenuto", "Sostenuto Pedal" },
-        { Kind::toggle, "freeze", "Freeze Pedal" },
-        { Kind::toggle, "ignorerelease", "Ignore Release" },
-        { Kind::toggle, "holdthroughattack", "Hold Through Attack" },
-        { Kind::toggle, "holduntildecay", "Hold Until Decay" },
-        { Kind::knob, "lowkey", "Low key", 0, 127, &noteNames },
-        { Kind::knob, "highkey", "High key", 0, 127, &noteNames },
-        { Kind::knob, "mindelay", "Min delay", 0, 255, &layerDelayLabels, nullptr, "s" },
-        { Kind::knob, "maxdelay", "Max delay", 0, 255, &layerDelayLabels, nullptr, "s" },
-        { Kind::knob, "enablelow", "Enable Low", -128, 127 },
-        { Kind::knob, "enablehigh", "Enable High", -128, 127 },
-        { Kind::combo, "lowvelocity", "Low Velocity", 0, 0, &velocityLevelLabels },
-        { Kind::combo, "highvelocity", "High Velocity", 0, 0, &velocityLevelLabels },
-        { Kind::combo, "bend", "Bend", 0, 0, &bendModeLabels },
-        { Kind::combo, "trigger", "Trigger", 0, 0, &layerTriggerLabels },
-        { Kind::combo, "delaycontrol", "Delay Control", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
-        { Kind::combo, "enable", "Enable", 0, 0, &globalControlSourceLabels, &globalControlSourceIds },
-        { Kind::combo, "enablesense", "Enable Sense", 0, 0, &senseLabels },
-        { Kind::combo, "sustainpedal", "Sustain Pedal", 0, 0, &sustainPedalLabels, &sustainPedalValues },
-        { Kind::toggle, "stereo", "Stereo" },
-        { Kind::toggle, "ksr", "String Resonance" },
-        { Kind::combo, "altctrl", "Alt Control", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
-        { Kind::combo, "altmethod", "Alt Method", 0, 0, &altMethodLabels },
-        { Kind::combo, "playbackmode", "Playback Mode", 0, 0, &playbackModeLabels, &playbackModeValues },
-        { Kind::knob, "keymap1", "Keymap 1", 0, 8191 },
-        { Kind::knob, "keymap2", "Keymap 2", 0, 8191 },
-        { Kind::knob, "transpose", "Transpose", -128, 127, nullptr, nullptr, "ST" },
-        { Kind::knob, "timbreshift", "Timbre Shift", -60, 60, nullptr, nullptr, "ST" },
-        { Kind::knob, "keymapkeytrack", "Key Track", -120, 120, &keyTrackCentsLabels, nullptr, "ct" },
-        { Kind::knob, "keymapveltrack", "Vel Track", -123, 123, &centsLabels, nullptr, "ct" },
-        { Kind::combo, "crossfadesense", "Crossfade Sense", 0, 0, &senseLabels },
-        { Kind::combo, "crossfade", "Crossfade", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
-        { Kind::combo, "panmode", "Pan Mode", 0, 0, &layerPanModeLabels },
-        { Kind::combo, "pantable", "Pan Table", 0, 0, &panTableNames, &panTableIds },
-        { Kind::knob, "pan1", "Pan 1", -64, 64 },
+        { Kind::toggle, LayerKeys::fmflag, "FM" },
+        { Kind::toggle, LayerKeys::opaque, "Opaque" },
+        { Kind::toggle, LayerKeys::sotenuto, "Sostenuto Pedal" },
+        { Kind::toggle, LayerKeys::freeze, "Freeze Pedal" },
+        { Kind::toggle, LayerKeys::ignorerelease, "Ignore Release" },
+        { Kind::toggle, LayerKeys::holdthroughattack, "Hold Through Attack" },
+        { Kind::toggle, LayerKeys::holduntildecay, "Hold Until Decay" },
+        { Kind::knob, LayerKeys::lowkey, "Low key", 0, 127, &noteNames },
+        { Kind::knob, LayerKeys::highkey, "High key", 0, 127, &noteNames },
+        { Kind::knob, LayerKeys::mindelay, "Min delay", 0, 255, &layerDelayLabels, nullptr, "s" },
+        { Kind::knob, LayerKeys::maxdelay, "Max delay", 0, 255, &layerDelayLabels, nullptr, "s" },
+        { Kind::knob, LayerKeys::enablelow, "Enable Low", -128, 127 },
+        { Kind::knob, LayerKeys::enablehigh, "Enable High", -128, 127 },
+        { Kind::combo, LayerKeys::lowvelocity, "Low Velocity", 0, 0, &velocityLevelLabels },
+        { Kind::combo, LayerKeys::highvelocity, "High Velocity", 0, 0, &velocityLevelLabels },
+        { Kind::combo, LayerKeys::bend, "Bend", 0, 0, &bendModeLabels },
+        { Kind::combo, LayerKeys::trigger, "Trigger", 0, 0, &layerTriggerLabels },
+        { Kind::combo, LayerKeys::delaycontrol, "Delay Control", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
+        { Kind::combo, LayerKeys::enable, "Enable", 0, 0, &globalControlSourceLabels, &globalControlSourceIds },
+        { Kind::combo, LayerKeys::enablesense, "Enable Sense", 0, 0, &senseLabels },
+        { Kind::combo, LayerKeys::sustainpedal, "Sustain Pedal", 0, 0, &sustainPedalLabels, &sustainPedalValues },
+        { Kind::toggle, LayerKeys::stereo, "Stereo" },
+        { Kind::toggle, LayerKeys::ksr, "String Resonance" },
+        { Kind::combo, LayerKeys::altctrl, "Alt Control", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
+        { Kind::combo, LayerKeys::altmethod, "Alt Method", 0, 0, &altMethodLabels },
+        { Kind::combo, LayerKeys::playbackmode, "Playback Mode", 0, 0, &playbackModeLabels, &playbackModeValues },
+        { Kind::knob, LayerKeys::keymap1, "Keymap 1", 0, 8191 },
+        { Kind::knob, LayerKeys::keymap2, "Keymap 2", 0, 8191 },
+        { Kind::knob, LayerKeys::transpose, "Transpose", -128, 127, nullptr, nullptr, "ST" },
+        { Kind::knob, LayerKeys::timbreshift, "Timbre Shift", -60, 60, nullptr, nullptr, "ST" },
+        { Kind::knob, LayerKeys::keymapkeytrack, "Key Track", -120, 120, &keyTrackCentsLabels, nullptr, "ct" },
+        { Kind::knob, LayerKeys::keymapveltrack, "Vel Track", -123, 123, &centsLabels, nullptr, "ct" },
+        { Kind::combo, LayerKeys::crossfadesense, "Crossfade Sense", 0, 0, &senseLabels },
+        { Kind::combo, LayerKeys::crossfade, "Crossfade", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
+        { Kind::combo, LayerKeys::panmode, "Pan Mode", 0, 0, &layerPanModeLabels },
+        { Kind::combo, LayerKeys::pantable, "Pan Table", 0, 0, &panTableNames, &panTableIds },
+        { Kind::knob, LayerKeys::pan1, "Pan 1", -64, 64 },
         // The Amp segment's second parameter, shown as the second pan.
-        { Kind::knob, "fine", "Pan 2", -64, 64 },
+        { Kind::knob, LayerKeys::fine, "Pan 2", -64, 64 },
     };
     return rows;
 }
@@ -65,8 +65,8 @@ const std::vector<ControlRow>& layerRows()
 const std::vector<ControlRow>& programRows()
 {
     static const std::vector<ControlRow> rows {
-        { Kind::combo, "remapen", "Drum Remap", 0, 0, &drumRemapLabels },
-        { Kind::combo, "exclmapid", "Exclusive Zone", 0, 0, &exclusiveZoneNames },
+        { Kind::combo, ProgramKeys::remapen, "Drum Remap", 0, 0, &drumRemapLabels },
+        { Kind::combo, ProgramKeys::exclmapid, "Exclusive Zone", 0, 0, &exclusiveZoneNames },
     };
     return rows;
 }
@@ -174,7 +174,7 @@ void Layer::buildSelectors()
     for (int segment = 1; segment <= 4; ++segment)
     {
         const auto& key = LayerKeys::dspfid[segment];
-        const ControlRow row { Kind::combo, key.getCharPointer(), "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
+        const ControlRow row { Kind::combo, key, "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
         controls.build (row, tree.get());
         auto* selector = controls.combo (key);
         selector->getCombo().setJustificationType (juce::Justification::horizontallyCentred);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IndexedKeys.h"
+#include "protocol/IndexedKeys.h"
 
 #include <juce_core/juce_core.h>
 

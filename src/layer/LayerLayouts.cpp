@@ -1,6 +1,7 @@
 #include "LayerLayouts.h"
 
 #include "LayerKeys.h"
+#include "constants/ProgramKeys.h"
 
 namespace LayerLayouts
 {
@@ -104,48 +105,48 @@ namespace
     Field blockFlags (bool organProgram)
     {
         return split (FieldType::u8,
-                      { notWrittenBack (bits (0, 8, "lyrblkflags")),
-                        writtenUnless (organProgram, bit (0, "ignorerelease", TreeRole::own, &Codecs::nonZeroBit)),
-                        writtenUnless (organProgram, bit (2, "sotenuto", TreeRole::own, &Codecs::invertedBit)),
-                        writtenUnless (organProgram, bit (3, "freeze", TreeRole::own, &Codecs::invertedBit)),
-                        writtenUnless (organProgram, bit (4, "holdthroughattack", TreeRole::own, &Codecs::nonZeroBit)),
-                        writtenUnless (organProgram, bit (5, "holduntildecay", TreeRole::own, &Codecs::nonZeroBit)),
-                        writtenIf (organProgram, bits (6, 2, "KB3FootExpression", TreeRole::program)),
-                        writtenUnless (organProgram, writtenOnly (whole (FieldType::u8, "sustainpedal", TreeRole::own, &sustainPedalBlockBits))) });
+                      { notWrittenBack (bits (0, 8, LayerKeys::lyrblkflags)),
+                        writtenUnless (organProgram, bit (0, LayerKeys::ignorerelease, TreeRole::own, &Codecs::nonZeroBit)),
+                        writtenUnless (organProgram, bit (2, LayerKeys::sotenuto, TreeRole::own, &Codecs::invertedBit)),
+                        writtenUnless (organProgram, bit (3, LayerKeys::freeze, TreeRole::own, &Codecs::invertedBit)),
+                        writtenUnless (organProgram, bit (4, LayerKeys::holdthroughattack, TreeRole::own, &Codecs::nonZeroBit)),
+                        writtenUnless (organProgram, bit (5, LayerKeys::holduntildecay, TreeRole::own, &Codecs::nonZeroBit)),
+                        writtenIf (organProgram, bits (6, 2, ProgramKeys::KB3FootExpression, TreeRole::program)),
+                        writtenUnless (organProgram, writtenOnly (whole (FieldType::u8, LayerKeys::sustainpedal, TreeRole::own, &sustainPedalBlockBits))) });
     }
 
     // Bit 6 is not kept and goes back as 0.
     Field moreFlags()
     {
         return split (FieldType::u8,
-                      { notWrittenBack (bits (0, 8, "lyrblkmoreflags")),
-                        bits (0, 2, "bend"),
-                        bit (2, "enablesense", TreeRole::own, &Codecs::invertedBit),
-                        bit (3, "opaque", TreeRole::own, &Codecs::nonZeroBit),
-                        bit (4, "crossfadesense", TreeRole::own, &Codecs::nonZeroBit),
-                        bit (5, "stereo", TreeRole::own, &Codecs::nonZeroBit),
-                        writtenOnly (bit (7, "trigger", TreeRole::own, &reverseTriggerBit)) });
+                      { notWrittenBack (bits (0, 8, LayerKeys::lyrblkmoreflags)),
+                        bits (0, 2, LayerKeys::bend),
+                        bit (2, LayerKeys::enablesense, TreeRole::own, &Codecs::invertedBit),
+                        bit (3, LayerKeys::opaque, TreeRole::own, &Codecs::nonZeroBit),
+                        bit (4, LayerKeys::crossfadesense, TreeRole::own, &Codecs::nonZeroBit),
+                        bit (5, LayerKeys::stereo, TreeRole::own, &Codecs::nonZeroBit),
+                        writtenOnly (bit (7, LayerKeys::trigger, TreeRole::own, &reverseTriggerBit)) });
     }
 
     BlockLayout makeLayerBlock (bool organProgram)
     {
         return {
-            plain (FieldType::u8, "lyrtag"),
-            plain (FieldType::u8, "enablelow", TreeRole::own, &enableLowByte),
-            plain (FieldType::u8, "lowkey"),
-            plain (FieldType::u8, "highkey"),
+            plain (FieldType::u8, LayerKeys::lyrtag),
+            plain (FieldType::u8, LayerKeys::enablelow, TreeRole::own, &enableLowByte),
+            plain (FieldType::u8, LayerKeys::lowkey),
+            plain (FieldType::u8, LayerKeys::highkey),
             split (FieldType::u8,
-                   { withCodec (bits (3, 5, "lowvelocity"), lowVelocityBits),
-                     withCodec (bits (0, 3, "highvelocity"), highVelocityBits) }),
-            plain (FieldType::u8, "enable"),
+                   { withCodec (bits (3, 5, LayerKeys::lowvelocity), lowVelocityBits),
+                     withCodec (bits (0, 3, LayerKeys::highvelocity), highVelocityBits) }),
+            plain (FieldType::u8, LayerKeys::enable),
             blockFlags (organProgram),
             moreFlags(),
-            plain (FieldType::u8, "vtrig"),
-            plain (FieldType::u8, "enablehigh", TreeRole::own, &enableHighByte),
-            plain (FieldType::u8, "delaycontrol"),
-            plain (FieldType::u8, "mindelay"),
-            plain (FieldType::u8, "maxdelay"),
-            plain (FieldType::u8, "crossfade"),
+            plain (FieldType::u8, LayerKeys::vtrig),
+            plain (FieldType::u8, LayerKeys::enablehigh, TreeRole::own, &enableHighByte),
+            plain (FieldType::u8, LayerKeys::delaycontrol),
+            plain (FieldType::u8, LayerKeys::mindelay),
+            plain (FieldType::u8, LayerKeys::maxdelay),
+            plain (FieldType::u8, LayerKeys::crossfade),
         };
     }
 } // namespace
@@ -160,9 +161,9 @@ const BlockLayout& layerBlock (bool organProgram)
 const BlockLayout& versions()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "layerversmaj"),
-        plain (FieldType::u8, "layerversmin"),
-        plain (FieldType::u8, "layercategory"),
+        plain (FieldType::u8, LayerKeys::layerversmaj),
+        plain (FieldType::u8, LayerKeys::layerversmin),
+        plain (FieldType::u8, LayerKeys::layercategory),
     };
     return layout;
 }
@@ -172,11 +173,11 @@ const BlockLayout& layerFlags()
 {
     static const BlockLayout layout {
         split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, "layerflags")),
-                 writtenOnly (withCodec (bits (0, 2, "trigger"), pedalTriggerBits)),
-                 writtenOnly (bit (2, "sustainpedal", TreeRole::own, &sustainOn3Bit)),
-                 writtenOnly (bit (3, "ksr", TreeRole::own, &Codecs::nonZeroBit)),
-                 writtenOnly (bit (5, "fmflag", TreeRole::own, &Codecs::nonZeroBit)) }),
+               { notWrittenBack (bits (0, 8, LayerKeys::layerflags)),
+                 writtenOnly (withCodec (bits (0, 2, LayerKeys::trigger), pedalTriggerBits)),
+                 writtenOnly (bit (2, LayerKeys::sustainpedal, TreeRole::own, &sustainOn3Bit)),
+                 writtenOnly (bit (3, LayerKeys::ksr, TreeRole::own, &Codecs::nonZeroBit)),
+                 writtenOnly (bit (5, LayerKeys::fmflag, TreeRole::own, &Codecs::nonZeroBit)) }),
     };
     return layout;
 }
@@ -184,9 +185,9 @@ const BlockLayout& layerFlags()
 const BlockLayout& pc88Map()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "pc88maptag"),
-        plain (FieldType::u8, "pantable"),
-        plain (FieldType::u8, "pc88mapexcl"),
+        plain (FieldType::u8, LayerKeys::pc88maptag),
+        plain (FieldType::u8, LayerKeys::pantable),
+        plain (FieldType::u8, LayerKeys::pc88mapexcl),
     };
     return layout;
 }
@@ -194,9 +195,9 @@ const BlockLayout& pc88Map()
 const BlockLayout& nameHead()
 {
     static const BlockLayout layout {
-        plain (FieldType::u16, "screenxpos"),
-        plain (FieldType::u16, "screentimbre"),
-        plain (FieldType::u16, "stringlen"),
+        plain (FieldType::u16, LayerKeys::screenxpos),
+        plain (FieldType::u16, LayerKeys::screentimbre),
+        plain (FieldType::u16, LayerKeys::stringlen),
     };
     return layout;
 }

@@ -1,5 +1,7 @@
 #include "ModBlockLayouts.h"
 
+#include "ModBlockKeys.h"
+
 using namespace Fields;
 
 namespace
@@ -11,36 +13,36 @@ const ValueCodec adjustIndex {
     { return static_cast<juce::uint32> (stored - envAdjustUnity); }
 };
 
-Field rate (const char* key)
+Field rate (const DeclaredKey& key)
 {
     return plain (FieldType::s8, key, TreeRole::own, &adjustIndex);
 }
 
 BlockLayout envelope (FieldType releaseLevel, bool organ)
 {
-    const auto attackLevel = [organ] (const char* key)
+    const auto attackLevel = [organ] (const DeclaredKey& key)
     {
         return organ ? alsoReadInto (plain (FieldType::s8, key, TreeRole::program), TreeRole::own)
                      : plain (FieldType::s8, key);
     };
 
     return {
-        plain (FieldType::u8, "envtag"),
-        split (FieldType::u8, { bits (0, 3, "looptype"), bits (3, 5, "loops") }),
-        plain (FieldType::s8, "att1level"),
-        plain (FieldType::u8, "att1time"),
-        attackLevel ("att2level"),
-        plain (FieldType::u8, "att2time"),
-        attackLevel ("att3level"),
-        plain (FieldType::u8, "att3time"),
-        plain (FieldType::s8, "devlevel"),
-        plain (FieldType::u8, "dectime"),
-        plain (releaseLevel, "rel1level"),
-        plain (FieldType::u8, "rel1time"),
-        plain (releaseLevel, "rel2level"),
-        plain (FieldType::u8, "rel2time"),
-        plain (FieldType::s8, "rel3level"),
-        plain (FieldType::u8, "rel3time"),
+        plain (FieldType::u8, ModBlockKeys::envtag),
+        split (FieldType::u8, { bits (0, 3, ModBlockKeys::looptype), bits (3, 5, ModBlockKeys::loops) }),
+        plain (FieldType::s8, ModBlockKeys::att1level),
+        plain (FieldType::u8, ModBlockKeys::att1time),
+        attackLevel (ModBlockKeys::att2level),
+        plain (FieldType::u8, ModBlockKeys::att2time),
+        attackLevel (ModBlockKeys::att3level),
+        plain (FieldType::u8, ModBlockKeys::att3time),
+        plain (FieldType::s8, ModBlockKeys::devlevel),
+        plain (FieldType::u8, ModBlockKeys::dectime),
+        plain (releaseLevel, ModBlockKeys::rel1level),
+        plain (FieldType::u8, ModBlockKeys::rel1time),
+        plain (releaseLevel, ModBlockKeys::rel2level),
+        plain (FieldType::u8, ModBlockKeys::rel2time),
+        plain (FieldType::s8, ModBlockKeys::rel3level),
+        plain (FieldType::u8, ModBlockKeys::rel3time),
     };
 }
 } // namespace
@@ -50,12 +52,12 @@ namespace ModBlockLayouts
 const BlockLayout& asr()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "tag"),
-        plain (FieldType::u8, "trigger"),
-        plain (FieldType::u8, "mode"),
-        plain (FieldType::u8, "delay"),
-        plain (FieldType::u8, "attack"),
-        plain (FieldType::u8, "release"),
+        plain (FieldType::u8, ModBlockKeys::tag),
+        plain (FieldType::u8, ModBlockKeys::trigger),
+        plain (FieldType::u8, ModBlockKeys::mode),
+        plain (FieldType::u8, ModBlockKeys::delay),
+        plain (FieldType::u8, ModBlockKeys::attack),
+        plain (FieldType::u8, ModBlockKeys::release),
     };
     return layout;
 }
@@ -63,10 +65,10 @@ const BlockLayout& asr()
 const BlockLayout& fun()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "tag"),
-        plain (FieldType::u8, "function"),
-        plain (FieldType::u8, "inputa"),
-        plain (FieldType::u8, "inputb"),
+        plain (FieldType::u8, ModBlockKeys::tag),
+        plain (FieldType::u8, ModBlockKeys::function),
+        plain (FieldType::u8, ModBlockKeys::inputa),
+        plain (FieldType::u8, ModBlockKeys::inputb),
     };
     return layout;
 }
@@ -74,12 +76,12 @@ const BlockLayout& fun()
 const BlockLayout& lfo()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "tag"),
-        plain (FieldType::u8, "ratecontrol"),
-        plain (FieldType::u8, "minrate"),
-        plain (FieldType::u8, "maxrate"),
-        plain (FieldType::u8, "phase"),
-        plain (FieldType::u8, "shape"),
+        plain (FieldType::u8, ModBlockKeys::tag),
+        plain (FieldType::u8, ModBlockKeys::ratecontrol),
+        plain (FieldType::u8, ModBlockKeys::minrate),
+        plain (FieldType::u8, ModBlockKeys::maxrate),
+        plain (FieldType::u8, ModBlockKeys::phase),
+        plain (FieldType::u8, ModBlockKeys::shape),
     };
     return layout;
 }
@@ -105,27 +107,27 @@ const BlockLayout& organSecondEnvelope()
 const BlockLayout& envelopeControl()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "envctag"),
-        plain (FieldType::u8, "envcflags", TreeRole::owner),
-        rate ("attackadjust"),
-        rate ("attackkeytrack"),
-        rate ("attackveltrack"),
-        plain (FieldType::u8, "attacksource"),
-        rate ("attackdepth"),
-        rate ("decayadjust"),
-        rate ("decaykeytrack"),
-        plain (FieldType::u8, "decaysource"),
-        rate ("decaydepth"),
-        rate ("releaseadjust"),
-        rate ("releasekeytrack"),
-        plain (FieldType::u8, "releasesource"),
-        rate ("releasedepth"),
-        plain (FieldType::u8, "envptag"),
-        plain (FieldType::s8, "impactadjust"),
-        plain (FieldType::s8, "impactkeytrack"),
-        plain (FieldType::s8, "impactveltrack"),
-        plain (FieldType::u8, "impactsource"),
-        plain (FieldType::s8, "impactdepth"),
+        plain (FieldType::u8, ModBlockKeys::envctag),
+        plain (FieldType::u8, ModBlockKeys::envcflags, TreeRole::owner),
+        rate (ModBlockKeys::attackadjust),
+        rate (ModBlockKeys::attackkeytrack),
+        rate (ModBlockKeys::attackveltrack),
+        plain (FieldType::u8, ModBlockKeys::attacksource),
+        rate (ModBlockKeys::attackdepth),
+        rate (ModBlockKeys::decayadjust),
+        rate (ModBlockKeys::decaykeytrack),
+        plain (FieldType::u8, ModBlockKeys::decaysource),
+        rate (ModBlockKeys::decaydepth),
+        rate (ModBlockKeys::releaseadjust),
+        rate (ModBlockKeys::releasekeytrack),
+        plain (FieldType::u8, ModBlockKeys::releasesource),
+        rate (ModBlockKeys::releasedepth),
+        plain (FieldType::u8, ModBlockKeys::envptag),
+        plain (FieldType::s8, ModBlockKeys::impactadjust),
+        plain (FieldType::s8, ModBlockKeys::impactkeytrack),
+        plain (FieldType::s8, ModBlockKeys::impactveltrack),
+        plain (FieldType::u8, ModBlockKeys::impactsource),
+        plain (FieldType::s8, ModBlockKeys::impactdepth),
     };
     return layout;
 }

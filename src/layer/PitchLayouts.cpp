@@ -1,5 +1,9 @@
 #include "PitchLayouts.h"
 
+#include "CsegKeys.h"
+#include "FmKeys.h"
+#include "LayerKeys.h"
+
 using namespace Fields;
 
 namespace
@@ -35,46 +39,46 @@ const ValueCodec highByte {
 const BlockLayout& csegLayout()
 {
     static const BlockLayout layout {
-        plain (FieldType::u8, "csegtag"),
-        plain (FieldType::u8, "altinput", TreeRole::own, &altInputByte),
+        plain (FieldType::u8, CsegKeys::csegtag),
+        plain (FieldType::u8, CsegKeys::altinput, TreeRole::own, &altInputByte),
         split (FieldType::s8,
-               { notWrittenBack (whole (FieldType::s8, "trans")),
-                 writtenOnly (offsetBy (whole (FieldType::s8, "transpose", layer), "timbreshift", layer, 1)) }),
-        plain (FieldType::u8, "csegdtune"),
-        plain (FieldType::s8, "keymapkeytrack", layer),
-        plain (FieldType::s8, "keymapveltrack", layer),
-        plain (FieldType::u8, "csegtcontrol"),
-        plain (FieldType::s8, "csegtrange"),
-        plain (FieldType::u16, "keymap2", layer),
-        plain (FieldType::u8, "csegsroot"),
+               { notWrittenBack (whole (FieldType::s8, CsegKeys::trans)),
+                 writtenOnly (offsetBy (whole (FieldType::s8, LayerKeys::transpose, layer), LayerKeys::timbreshift, layer, 1)) }),
+        plain (FieldType::u8, CsegKeys::csegdtune),
+        plain (FieldType::s8, LayerKeys::keymapkeytrack, layer),
+        plain (FieldType::s8, LayerKeys::keymapveltrack, layer),
+        plain (FieldType::u8, CsegKeys::csegtcontrol),
+        plain (FieldType::s8, CsegKeys::csegtrange),
+        plain (FieldType::u16, LayerKeys::keymap2, layer),
+        plain (FieldType::u8, CsegKeys::csegsroot),
         split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, "csegsflags")),
-                 bit (5, "altmethod", layer, &Codecs::nonZeroBit) }),
-        plain (FieldType::u16, "keymap1", layer),
-        plain (FieldType::u8, "csegroot"),
-        plain (FieldType::u8, "altctrl", layer),
+               { notWrittenBack (bits (0, 8, CsegKeys::csegsflags)),
+                 bit (5, LayerKeys::altmethod, layer, &Codecs::nonZeroBit) }),
+        plain (FieldType::u16, LayerKeys::keymap1, layer),
+        plain (FieldType::u8, CsegKeys::csegroot),
+        plain (FieldType::u8, LayerKeys::altctrl, layer),
         split (FieldType::s8,
-               { whole (FieldType::s8, "timbreshift", layer),
-                 notWrittenBack (offsetBy (whole (FieldType::s8, "transpose", layer), "trans", TreeRole::own, 1)) }),
-        plain (FieldType::u8, "ccsegwiringed"),
-        split (FieldType::s8, { offsetBy (whole (FieldType::s8, "pitch", layer), "timbreshift", layer, -1) }),
-        plain (FieldType::s8, "fine"),
-        plain (FieldType::s8, "keytrack"),
-        plain (FieldType::s8, "veltrack"),
-        plain (FieldType::u8, "source1"),
-        plain (FieldType::s8, "depth"),
-        plain (FieldType::u8, "depthcontrol"),
-        plain (FieldType::s8, "mindepth"),
-        plain (FieldType::s8, "maxdepth"),
-        plain (FieldType::u8, "source2"),
+               { whole (FieldType::s8, LayerKeys::timbreshift, layer),
+                 notWrittenBack (offsetBy (whole (FieldType::s8, LayerKeys::transpose, layer), CsegKeys::trans, TreeRole::own, 1)) }),
+        plain (FieldType::u8, CsegKeys::ccsegwiringed),
+        split (FieldType::s8, { offsetBy (whole (FieldType::s8, LayerKeys::pitch, layer), LayerKeys::timbreshift, layer, -1) }),
+        plain (FieldType::s8, CsegKeys::fine),
+        plain (FieldType::s8, CsegKeys::keytrack),
+        plain (FieldType::s8, CsegKeys::veltrack),
+        plain (FieldType::u8, CsegKeys::source1),
+        plain (FieldType::s8, CsegKeys::depth),
+        plain (FieldType::u8, CsegKeys::depthcontrol),
+        plain (FieldType::s8, CsegKeys::mindepth),
+        plain (FieldType::s8, CsegKeys::maxdepth),
+        plain (FieldType::u8, CsegKeys::source2),
         split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, "highalg")),
-                 writtenOnly (whole (FieldType::u8, "algorithm", TreeRole::own, &highByte)) }),
+               { notWrittenBack (bits (0, 8, CsegKeys::highalg)),
+                 writtenOnly (whole (FieldType::u8, CsegKeys::algorithm, TreeRole::own, &highByte)) }),
         split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, "ccsegccr")),
-                 bits (0, 3, "playbackmode", layer) }),
-        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, "algorithm"), "highalg", TreeRole::own, 256)) }),
-        plain (FieldType::s8, "finehz"),
+               { notWrittenBack (bits (0, 8, CsegKeys::ccsegccr)),
+                 bits (0, 3, LayerKeys::playbackmode, layer) }),
+        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, CsegKeys::algorithm), CsegKeys::highalg, TreeRole::own, 256)) }),
+        plain (FieldType::s8, CsegKeys::finehz),
     };
     return layout;
 }
@@ -85,23 +89,39 @@ const BlockLayout& fmHeaderLayout()
     static const BlockLayout layout = []
     {
         constexpr auto s32 = FieldType::s32;
-        BlockLayout l;
-
-        for (const auto* key : { "fmhtag", "fmhalgorithm", "fmhunk1", "fmhfeedback", "fmhunk2", "fmhunk3", "fmhtag2", "fmhlfosync", "fmhlfospeed", "fmhlfodelay", "fmhlfowave", "fmhampmoddepth", "fmhpitchmoddepth", "fmhpitchmodsense", "fmhtag3" })
-            l.add (plain (s32, key));
-
-        l.repeated (s32, "fmhpitchenvlevelenv", 4)
-            .repeated (s32, "fmhpitchenvrateenv", 4);
-
-        for (const auto* key : { "fmhunk4", "fmhunk5", "fmhmwlfopitch", "fmhmwlfoamp" })
-            l.add (plain (s32, key));
-
-        l.repeated (s32, "fmhunk6", 10, 1);
-
-        for (const auto* key : { "fmhpresslfopitch", "fmhpresslfoamp", "fmhunk7", "fmhdetune" })
-            l.add (plain (s32, key));
-
-        return l.repeated (s32, "fmhunk8", 7, 1);
+        BlockLayout l {
+            plain (s32, FmKeys::fmhtag),
+            plain (s32, FmKeys::fmhalgorithm),
+            plain (s32, FmKeys::fmhunk1),
+            plain (s32, FmKeys::fmhfeedback),
+            plain (s32, FmKeys::fmhunk2),
+            plain (s32, FmKeys::fmhunk3),
+            plain (s32, FmKeys::fmhtag2),
+            plain (s32, FmKeys::fmhlfosync),
+            plain (s32, FmKeys::fmhlfospeed),
+            plain (s32, FmKeys::fmhlfodelay),
+            plain (s32, FmKeys::fmhlfowave),
+            plain (s32, FmKeys::fmhampmoddepth),
+            plain (s32, FmKeys::fmhpitchmoddepth),
+            plain (s32, FmKeys::fmhpitchmodsense),
+            plain (s32, FmKeys::fmhtag3),
+        };
+        l.repeated (s32, FmKeys::fmhpitchenvlevelenv, 4)
+            .repeated (s32, FmKeys::fmhpitchenvrateenv, 4);
+        l.add (BlockLayout {
+            plain (s32, FmKeys::fmhunk4),
+            plain (s32, FmKeys::fmhunk5),
+            plain (s32, FmKeys::fmhmwlfopitch),
+            plain (s32, FmKeys::fmhmwlfoamp),
+        });
+        l.repeated (s32, FmKeys::fmhunk6, 10, 1);
+        l.add (BlockLayout {
+            plain (s32, FmKeys::fmhpresslfopitch),
+            plain (s32, FmKeys::fmhpresslfoamp),
+            plain (s32, FmKeys::fmhunk7),
+            plain (s32, FmKeys::fmhdetune),
+        });
+        return l.repeated (s32, FmKeys::fmhunk8, 7, 1);
     }();
     return layout;
 }
@@ -112,22 +132,43 @@ const BlockLayout& fmOperatorLayout()
 {
     static const BlockLayout layout = []
     {
+        constexpr auto u8 = FieldType::u8;
         constexpr auto u32 = FieldType::u32;
-        BlockLayout l;
-
-        for (const auto* key : { "fmopertag", "fmopermode", "fmoperfcoarse", "fmoperffine", "fmoperoplevel", "fmoperdetune", "fmopercom2" })
-            l.add (plain (u32, key));
-
-        l.repeated (u32, "fmoperlevelenv", 4)
-            .repeated (u32, "fmoperrateenv", 4);
-
-        for (const auto* key : { "fmoperkrscale", "fmoperkvscale", "fmoperamsens", "fmoperbreakpoint", "fmoperldepth", "fmoperrdepth", "fmoperlcurve", "fmoperrcurve", "fmoperunk3" })
-            l.add (plain (u32, key));
-
-        for (const auto* key : { "fmoperpm1src", "fmoperpm1dep", "fmoperpm2dep", "fmoperpm2min", "fmoperpm2max", "fmoperpm2ctl", "fmoperlm1src", "fmoperlm1dep", "fmoperlm2dep", "fmoperlm2min", "fmoperlm2max", "fmoperlm2ctl" })
-            l.add (plain (FieldType::u8, key));
-
-        return l.repeated (u32, "fmoperunk4", 5, 1);
+        BlockLayout l {
+            plain (u32, FmKeys::fmopertag),
+            plain (u32, FmKeys::fmopermode),
+            plain (u32, FmKeys::fmoperfcoarse),
+            plain (u32, FmKeys::fmoperffine),
+            plain (u32, FmKeys::fmoperoplevel),
+            plain (u32, FmKeys::fmoperdetune),
+            plain (u32, FmKeys::fmopercom2),
+        };
+        l.repeated (u32, FmKeys::fmoperlevelenv, 4)
+            .repeated (u32, FmKeys::fmoperrateenv, 4);
+        l.add (BlockLayout {
+            plain (u32, FmKeys::fmoperkrscale),
+            plain (u32, FmKeys::fmoperkvscale),
+            plain (u32, FmKeys::fmoperamsens),
+            plain (u32, FmKeys::fmoperbreakpoint),
+            plain (u32, FmKeys::fmoperldepth),
+            plain (u32, FmKeys::fmoperrdepth),
+            plain (u32, FmKeys::fmoperlcurve),
+            plain (u32, FmKeys::fmoperrcurve),
+            plain (u32, FmKeys::fmoperunk3),
+            plain (u8, FmKeys::fmoperpm1src),
+            plain (u8, FmKeys::fmoperpm1dep),
+            plain (u8, FmKeys::fmoperpm2dep),
+            plain (u8, FmKeys::fmoperpm2min),
+            plain (u8, FmKeys::fmoperpm2max),
+            plain (u8, FmKeys::fmoperpm2ctl),
+            plain (u8, FmKeys::fmoperlm1src),
+            plain (u8, FmKeys::fmoperlm1dep),
+            plain (u8, FmKeys::fmoperlm2dep),
+            plain (u8, FmKeys::fmoperlm2min),
+            plain (u8, FmKeys::fmoperlm2max),
+            plain (u8, FmKeys::fmoperlm2ctl),
+        });
+        return l.repeated (u32, FmKeys::fmoperunk4, 5, 1);
     }();
     return layout;
 }

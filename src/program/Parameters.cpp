@@ -7,8 +7,8 @@
 #include "constants/Tables.h"
 #include "controls/QuietValue.h"
 #include "effects/FxKeys.h"
-#include "layer/IndexedKeys.h"
 #include "layer/ModSourceUpdate.h"
+#include "protocol/IndexedKeys.h"
 #include "protocol/ListValues.h"
 
 #include <limits>

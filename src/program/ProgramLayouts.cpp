@@ -2,7 +2,6 @@
 
 #include "ProgramBlockKeys.h"
 #include "constants/ProgramKeys.h"
-#include "effects/FxKeys.h"
 
 #include <deque>
 
@@ -11,7 +10,6 @@ namespace ProgramLayouts
 namespace
 {
     using namespace Fields;
-    using FxKeys::nameOf;
 
     constexpr auto u8 = FieldType::u8;
     constexpr auto s8 = FieldType::s8;
@@ -95,31 +93,31 @@ const BlockLayout& prog()
     static const BlockLayout layout = []
     {
         BlockLayout l {
-            plain (u8, "progversmaj"),
-            plain (u8, "progversmin"),
-            plain (u8, "progtag"),
-            plain (u8, "format"),
-            plain (u8, "numlayers"),
+            plain (u8, ProgramBlockKeys::progversmaj),
+            plain (u8, ProgramBlockKeys::progversmin),
+            plain (u8, ProgramBlockKeys::progtag),
+            plain (u8, ProgramBlockKeys::format),
+            plain (u8, ProgramKeys::numlayers),
             split (u8,
-                   { bit (7, nameOf (ProgramKeys::monosampxfadeflag), program, &flagBit),
-                     bit (6, nameOf (ProgramKeys::kb3), program, &flagBit),
-                     bit (5, "progflagbit5"),
-                     bit (4, nameOf (ProgramKeys::legatoflag), program, &Codecs::invertedBit),
-                     bit (3, nameOf (ProgramKeys::attportaflag), program, &Codecs::invertedBit),
-                     bit (2, nameOf (ProgramKeys::globalflag), program, &flagBit),
-                     bit (1, nameOf (ProgramKeys::portaflag), program, &flagBit),
-                     bit (0, nameOf (ProgramKeys::monoflag), program, &flagBit) }),
-            plain (u8, nameOf (ProgramKeys::bendrange), program),
-            plain (u8, nameOf (ProgramKeys::portslope), program),
-            plain (u8, nameOf (ProgramKeys::exclmapid), program),
-            plain (u8, nameOf (ProgramKeys::remapen), program),
+                   { bit (7, ProgramKeys::monosampxfadeflag, program, &flagBit),
+                     bit (6, ProgramKeys::kb3, program, &flagBit),
+                     bit (5, ProgramBlockKeys::progflagbit5),
+                     bit (4, ProgramKeys::legatoflag, program, &Codecs::invertedBit),
+                     bit (3, ProgramKeys::attportaflag, program, &Codecs::invertedBit),
+                     bit (2, ProgramKeys::globalflag, program, &flagBit),
+                     bit (1, ProgramKeys::portaflag, program, &flagBit),
+                     bit (0, ProgramKeys::monoflag, program, &flagBit) }),
+            plain (u8, ProgramKeys::bendrange, program),
+            plain (u8, ProgramKeys::portslope, program),
+            plain (u8, ProgramKeys::exclmapid, program),
+            plain (u8, ProgramKeys::remapen, program),
         };
-        l.repeated (u8, "midi", 12);
-        l.add (plain (u8, nameOf (ProgramKeys::bendrangedown), program, &negatedByte));
-        l.add (plain (s16, nameOf (ProgramKeys::outputgain), program));
-        l.add (plain (s16, nameOf (ProgramKeys::outputpanmode), program));
-        l.add (plain (s8, nameOf (ProgramKeys::outputpan1), program));
-        l.add (plain (s8, nameOf (ProgramKeys::outputpan2), program));
+        l.repeated (u8, ProgramBlockKeys::midi, 12);
+        l.add (plain (u8, ProgramKeys::bendrangedown, program, &negatedByte));
+        l.add (plain (s16, ProgramKeys::outputgain, program));
+        l.add (plain (s16, ProgramKeys::outputpanmode, program));
+        l.add (plain (s8, ProgramKeys::outputpan1, program));
+        l.add (plain (s8, ProgramKeys::outputpan2, program));
         return l;
     }();
     return layout;
@@ -128,20 +126,20 @@ const BlockLayout& prog()
 const BlockLayout& commonHeader()
 {
     static const BlockLayout layout {
-        plain (u8, "comversmaj"),
-        plain (u8, "comversmin"),
-        plain (u8, nameOf (ProgramKeys::category), program),
-        plain (u8, nameOf (ProgramKeys::subcategory), program),
-        plain (s16, nameOf (ProgramKeys::songid), program),
-        plain (u8, "rechannel"),
-        plain (s16, nameOf (ProgramBlockKeys::keywordlen)),
+        plain (u8, ProgramBlockKeys::comversmaj),
+        plain (u8, ProgramBlockKeys::comversmin),
+        plain (u8, ProgramKeys::category, program),
+        plain (u8, ProgramKeys::subcategory, program),
+        plain (s16, ProgramKeys::songid, program),
+        plain (u8, ProgramBlockKeys::rechannel),
+        plain (s16, ProgramBlockKeys::keywordlen),
     };
     return layout;
 }
 
 const BlockLayout& programFxReserved()
 {
-    static const BlockLayout layout = BlockLayout().repeated (u8, "rfu", 16);
+    static const BlockLayout layout = BlockLayout().repeated (u8, ProgramBlockKeys::rfu, 16);
     return layout;
 }
 
@@ -150,16 +148,16 @@ const BlockLayout& progCommon2()
     static const BlockLayout layout = []
     {
         BlockLayout l {
-            plain (u8, "com2versmaj"),
-            plain (u8, "com2versmin"),
-            plain (s16, nameOf (ProgramKeys::intonationmap), program),
-            plain (s16, nameOf (ProgramKeys::intonationkey), program),
+            plain (u8, ProgramBlockKeys::com2versmaj),
+            plain (u8, ProgramBlockKeys::com2versmin),
+            plain (s16, ProgramKeys::intonationmap, program),
+            plain (s16, ProgramKeys::intonationkey, program),
         };
         // The index of a carried byte counts from the end of the version bytes, so the
         // map fields take the indexes 0 to 3 and 44 to 45.
-        l.repeated (u8, "com2bytes", 40, 4);
-        l.add (plain (s16, nameOf (ProgramKeys::tuningmap), program));
-        l.repeated (u8, "com2bytes", 8, 46);
+        l.repeated (u8, ProgramBlockKeys::com2bytes, 40, 4);
+        l.add (plain (s16, ProgramKeys::tuningmap, program));
+        l.repeated (u8, ProgramBlockKeys::com2bytes, 8, 46);
         return l;
     }();
     return layout;
@@ -168,13 +166,13 @@ const BlockLayout& progCommon2()
 const BlockLayout& pads()
 {
     static const BlockLayout layout = BlockLayout {
-        plain (u8, "padsversmaj"),
-        plain (u8, "padsversmin"),
-        plain (s32, "padsprogram"),
-        plain (s32, "padsauxfxsend"),
-        plain (s32, "padsmode"),
+        plain (u8, ProgramBlockKeys::padsversmaj),
+        plain (u8, ProgramBlockKeys::padsversmin),
+        plain (s32, ProgramBlockKeys::padsprogram),
+        plain (s32, ProgramBlockKeys::padsauxfxsend),
+        plain (s32, ProgramBlockKeys::padsmode),
     }
-                                          .repeated (u8, "padskeys", 8);
+                                          .repeated (u8, ProgramBlockKeys::padskeys, 8);
     return layout;
 }
 
@@ -183,20 +181,20 @@ const BlockLayout& pad16()
     static const BlockLayout layout = []
     {
         BlockLayout l {
-            plain (s32, "pad16tag"),
-            plain (s32, "pad16len"),
-            plain (s32, "pad16param1"),
-            keepingBits (plain (s32, nameOf (ProgramKeys::pad16control), program, &padsControl), "pad16controlbits"),
-            plain (s32, nameOf (ProgramKeys::pad16program), program),
-            plain (s32, nameOf (ProgramKeys::pad16channel), program, &padsChannel),
+            plain (s32, ProgramBlockKeys::pad16tag),
+            plain (s32, ProgramBlockKeys::pad16len),
+            plain (s32, ProgramBlockKeys::pad16param1),
+            keepingBits (plain (s32, ProgramKeys::pad16control, program, &padsControl), ProgramBlockKeys::pad16controlbits),
+            plain (s32, ProgramKeys::pad16program, program),
+            plain (s32, ProgramKeys::pad16channel, program, &padsChannel),
         };
 
-        for (const auto* stem : { "pad16noter", "pad16velocityr" })
+        for (const auto* stem : { &ProgramBlockKeys::pad16noter, &ProgramBlockKeys::pad16velocityr })
             for (int pad = 0; pad < 16; ++pad)
                 for (int column = 0; column < 8; ++column)
-                    l.add (plain (u8, (stem + juce::String (pad) + "c" + juce::String (column)).toRawUTF8()));
+                    l.add (plain (u8, ProgramBlockKeys::padGridKey (*stem, pad, column)));
 
-        l.repeated (u8, "pad16velmoder", 16);
+        l.repeated (u8, ProgramBlockKeys::pad16velmoder, 16);
         return l;
     }();
     return layout;
@@ -204,38 +202,38 @@ const BlockLayout& pad16()
 
 const BlockLayout& arpVersion()
 {
-    static const BlockLayout layout { plain (u8, nameOf (ProgramBlockKeys::arpversmaj)), plain (u8, "arpversmin") };
+    static const BlockLayout layout { plain (u8, ProgramBlockKeys::arpversmaj), plain (u8, ProgramBlockKeys::arpversmin) };
     return layout;
 }
 
 const BlockLayout& arpeggiator()
 {
     static const BlockLayout layout {
-        plain (u8, "arpegversmaj"),
-        plain (u8, "arpegversmin"),
-        plain (u8, "arpeglowkey"),
-        plain (u8, "arpeghighkey"),
-        plain (u8, "arpeginitialstate"),
-        plain (u8, "arpeglatchmode"),
-        plain (u8, "arpegplayorder"),
-        plain (u8, "arpegglissando"),
-        plain (s16, "arpegvelpattern"),
-        plain (s16, "arpegclocksperbeat"),
-        plain (s16, "arpegdurperbeat"),
-        plain (s16, "arpeginittempo"),
-        plain (u8, "arpegvelmode"),
-        plain (u8, "arpegvelfixed"),
-        plain (u8, "arpegvelctrl"),
-        plain (u8, "arpegnoteshift"),
-        plain (u8, "arpegshiftlimit"),
-        plain (u8, "arpeglimitoption"),
-        plain (u8, "arpegsimultaneous"),
-        plain (s16, "arpegshiftmode"),
-        plain (s16, "arpegnsynctype"),
-        plain (s16, "arpegnsynctozone"),
-        plain (u8, "arpegnbeatspermeasure"),
-        plain (s16, "arpegnsynctyperel"),
-        plain (s16, "arpegnsynctozonerel"),
+        plain (u8, ProgramBlockKeys::arpegversmaj),
+        plain (u8, ProgramBlockKeys::arpegversmin),
+        plain (u8, ProgramBlockKeys::arpeglowkey),
+        plain (u8, ProgramBlockKeys::arpeghighkey),
+        plain (u8, ProgramBlockKeys::arpeginitialstate),
+        plain (u8, ProgramBlockKeys::arpeglatchmode),
+        plain (u8, ProgramBlockKeys::arpegplayorder),
+        plain (u8, ProgramBlockKeys::arpegglissando),
+        plain (s16, ProgramBlockKeys::arpegvelpattern),
+        plain (s16, ProgramBlockKeys::arpegclocksperbeat),
+        plain (s16, ProgramBlockKeys::arpegdurperbeat),
+        plain (s16, ProgramBlockKeys::arpeginittempo),
+        plain (u8, ProgramBlockKeys::arpegvelmode),
+        plain (u8, ProgramBlockKeys::arpegvelfixed),
+        plain (u8, ProgramBlockKeys::arpegvelctrl),
+        plain (u8, ProgramBlockKeys::arpegnoteshift),
+        plain (u8, ProgramBlockKeys::arpegshiftlimit),
+        plain (u8, ProgramBlockKeys::arpeglimitoption),
+        plain (u8, ProgramBlockKeys::arpegsimultaneous),
+        plain (s16, ProgramBlockKeys::arpegshiftmode),
+        plain (s16, ProgramBlockKeys::arpegnsynctype),
+        plain (s16, ProgramBlockKeys::arpegnsynctozone),
+        plain (u8, ProgramBlockKeys::arpegnbeatspermeasure),
+        plain (s16, ProgramBlockKeys::arpegnsynctyperel),
+        plain (s16, ProgramBlockKeys::arpegnsynctozonerel),
     };
     return layout;
 }
@@ -243,12 +241,12 @@ const BlockLayout& arpeggiator()
 const BlockLayout& sequencerHeader()
 {
     static const BlockLayout layout {
-        plain (u8, "seqdurtagmaj"),
-        plain (u8, "seqdurtagmin"),
-        plain (s16, "seqdurpattern"),
-        plain (s16, nameOf (ProgramBlockKeys::seqstepseqon)),
-        plain (s16, "seqshifttag"),
-        plain (s16, "seqshiftpattern"),
+        plain (u8, ProgramBlockKeys::seqdurtagmaj),
+        plain (u8, ProgramBlockKeys::seqdurtagmin),
+        plain (s16, ProgramBlockKeys::seqdurpattern),
+        plain (s16, ProgramBlockKeys::seqstepseqon),
+        plain (s16, ProgramBlockKeys::seqshifttag),
+        plain (s16, ProgramBlockKeys::seqshiftpattern),
     };
     return layout;
 }
@@ -264,11 +262,11 @@ const BlockLayout& sequencerRow (int row)
     static const auto rows = []
     {
         const BlockLayout stems {
-            plain (u8, "arprowversmaj"),
-            plain (u8, "arprowversmin"),
-            plain (u8, "arprowunkmaj"),
-            plain (u8, "arprowunkmin"),
-            plain (u16, "arpwownsteps"),
+            plain (u8, ProgramBlockKeys::arprowversmaj),
+            plain (u8, ProgramBlockKeys::arprowversmin),
+            plain (u8, ProgramBlockKeys::arprowunkmaj),
+            plain (u8, ProgramBlockKeys::arprowunkmin),
+            plain (u16, ProgramBlockKeys::arpwownsteps),
         };
         std::vector<BlockLayout> made;
 
@@ -286,26 +284,26 @@ const BlockLayout& sequencerRow (int row)
 
 const BlockLayout& sequencerLength()
 {
-    static const BlockLayout layout { plain (s32, "arpseqlen") };
+    static const BlockLayout layout { plain (s32, ProgramBlockKeys::arpseqlen) };
     return layout;
 }
 
 const BlockLayout& ccSeqHeader()
 {
     static const BlockLayout layout {
-        plain (s32, "ccseqtag"),
-        plain (s32, "ccseqlen"),
-        plain (s32, "ccseqversion"),
-        plain (s32, "ccseqstate"),
-        plain (s32, "ccseqtempo"),
-        plain (s32, "ccseqbeatsperclock"),
-        plain (s32, nameOf (ProgramBlockKeys::ccseqnumsteps)),
-        plain (s32, "ccseqmididestination"),
-        plain (s32, "ccseqsynctype"),
-        plain (s32, "ccseqrfu1"),
-        plain (s32, "ccseqrfu2"),
-        plain (s32, "ccseqrfu3"),
-        plain (s32, "ccseqrfu4"),
+        plain (s32, ProgramBlockKeys::ccseqtag),
+        plain (s32, ProgramBlockKeys::ccseqlen),
+        plain (s32, ProgramBlockKeys::ccseqversion),
+        plain (s32, ProgramBlockKeys::ccseqstate),
+        plain (s32, ProgramBlockKeys::ccseqtempo),
+        plain (s32, ProgramBlockKeys::ccseqbeatsperclock),
+        plain (s32, ProgramBlockKeys::ccseqnumsteps),
+        plain (s32, ProgramBlockKeys::ccseqmididestination),
+        plain (s32, ProgramBlockKeys::ccseqsynctype),
+        plain (s32, ProgramBlockKeys::ccseqrfu1),
+        plain (s32, ProgramBlockKeys::ccseqrfu2),
+        plain (s32, ProgramBlockKeys::ccseqrfu3),
+        plain (s32, ProgramBlockKeys::ccseqrfu4),
     };
     return layout;
 }
@@ -315,17 +313,17 @@ const BlockLayout& ccSeqRow (int row)
     static const auto rows = []
     {
         const BlockLayout stems {
-            plain (s32, "ccrowenabled"),
-            plain (s32, "ccrowmidicc"),
-            plain (s32, "ccrowalgo"),
-            plain (s32, "ccrowscale"),
-            plain (s32, "ccrowoffset"),
-            plain (s32, "ccrowmodscale"),
-            plain (s32, "ccrowmodoffset"),
-            plain (s32, "ccrowrfu1"),
-            plain (s32, "ccrowrfu2"),
-            plain (s32, "ccrowrfu3"),
-            plain (s32, "ccrowrfu4"),
+            plain (s32, ProgramBlockKeys::ccrowenabled),
+            plain (s32, ProgramBlockKeys::ccrowmidicc),
+            plain (s32, ProgramBlockKeys::ccrowalgo),
+            plain (s32, ProgramBlockKeys::ccrowscale),
+            plain (s32, ProgramBlockKeys::ccrowoffset),
+            plain (s32, ProgramBlockKeys::ccrowmodscale),
+            plain (s32, ProgramBlockKeys::ccrowmodoffset),
+            plain (s32, ProgramBlockKeys::ccrowrfu1),
+            plain (s32, ProgramBlockKeys::ccrowrfu2),
+            plain (s32, ProgramBlockKeys::ccrowrfu3),
+            plain (s32, ProgramBlockKeys::ccrowrfu4),
         };
         std::vector<BlockLayout> made;
 
@@ -339,22 +337,22 @@ const BlockLayout& ccSeqRow (int row)
 
 const BlockLayout& parameterInfoVersion()
 {
-    static const BlockLayout layout { plain (u8, "pinfoversmaj"), plain (u8, "pinfoversmin") };
+    static const BlockLayout layout { plain (u8, ProgramBlockKeys::pinfoversmaj), plain (u8, ProgramBlockKeys::pinfoversmin) };
     return layout;
 }
 
 const BlockLayout& vpsVersion()
 {
-    static const BlockLayout layout { plain (u8, "vpsversmaj"), plain (u8, "vpsversmin") };
+    static const BlockLayout layout { plain (u8, ProgramBlockKeys::vpsversmaj), plain (u8, ProgramBlockKeys::vpsversmin) };
     return layout;
 }
 
 const BlockLayout& vpsItem (int item)
 {
-    static IndexedLayouts items ({ plain (u8, "vtype"),
-                                   plain (u8, "vdestination"),
-                                   plain (u8, "vvalue", TreeRole::own, &signedBytePlusOne),
-                                   plain (u8, "vcontrol", TreeRole::own, &signedBytePlusOne) });
+    static IndexedLayouts items ({ plain (u8, ProgramBlockKeys::vtype),
+                                   plain (u8, ProgramBlockKeys::vdestination),
+                                   plain (u8, ProgramBlockKeys::vvalue, TreeRole::own, &signedBytePlusOne),
+                                   plain (u8, ProgramBlockKeys::vcontrol, TreeRole::own, &signedBytePlusOne) });
     return items[item];
 }
 

@@ -21,11 +21,6 @@ enum class Kind : juce::uint8
     button     // a text button
 };
 
-juce::Identifier keyOf (const char* key)
-{
-    return juce::Identifier (key);
-}
-
 int rightOf (const juce::Component& c) { return c.getRight(); }
 int below (const juce::Component& c) { return c.getBottom(); }
 } // namespace
@@ -35,7 +30,7 @@ struct ProgramPage::Row
 {
     Kind kind;
     const char* caption;
-    const char* key; // the bound property; for a name label the number it names
+    DeclaredKey key; // the bound property; for a name label the number it names
     int minimum = 0;
     int maximum = 0;
     const std::vector<juce::String>* table = nullptr;
@@ -51,44 +46,44 @@ const std::vector<ProgramPage::Row>& ProgramPage::rows()
     using K = Kind;
 
     static const std::vector<Row> table {
-        { K::title, "Common", "" },
-        { K::toggle, "KB3", "kb3" },
-        { K::combo, "Category", "category", 0, 0, &programCategoryNames },
-        { K::combo, "Subcategory", "subcategory", 0, 0, &programSubcategoryNames[0] },
-        { K::knob, "Song", "songid", 0, 8191 },
-        { K::nameLabel, "", "songid" },
-        { K::title, "Prog", "" },
-        { K::toggle, "Globals", "globalflag" },
-        { K::combo, "Out Pan Mode", "outputpanmode", 0, 0, &outPanModeLabels },
-        { K::knob, "Output Gain", "outputgain", -96, 24, nullptr, "dB" },
-        { K::knob, "Output Pan", "outputpan1", -64, 64 },
-        { K::knob, "BendRangeUp", "bendrange", -123, 123, &centsLabels, "ct" },
-        { K::knob, "BendRangeDown", "bendrangedown", -123, 123, &centsLabels, "ct" },
-        { K::toggle, "Monophonic", "monoflag", 0, 0, nullptr, "", G::monoSwitch },
-        { K::toggle, "Portamento", "portaflag", 0, 0, nullptr, "", G::mono },
-        { K::toggle, "MonoSamp Xfade", "monosampxfadeflag", 0, 0, nullptr, "", G::mono },
-        { K::toggle, "Legato", "legatoflag", 0, 0, nullptr, "", G::mono },
-        { K::toggle, "Portamento Attk", "attportaflag", 0, 0, nullptr, "", G::portamento },
-        { K::knob, "Portamento Rate", "portslope", 0, 127, &portamentoRateLabels, "/s", G::portamento },
-        { K::title, "Pads", "", 0, 0, nullptr, "", G::pads },
-        { K::combo, "Pads Control", "pad16control", 0, 0, &padsControlLabels, "", G::pads },
-        { K::knob, "Pads Channel", "pad16channel", 0, 17, &padsChannelLabels, "", G::padsChannel },
-        { K::knob, "Pads Program", "pad16program", 1, 8191, nullptr, "", G::padsProgram },
-        { K::title, "Common 2", "", 0, 0, nullptr, "", G::common2 },
-        { K::combo, "Intonation Key", "intonationkey", 0, 0, &pitchClassNames, "", G::common2 },
-        { K::knob, "Intonation Map", "intonationmap", 0, 127, nullptr, "", G::common2 },
-        { K::nameLabel, "", "intonationmap", 0, 0, nullptr, "", G::common2 },
-        { K::knob, "Tuning Map", "tuningmap", 0, 8191, nullptr, "", G::common2 },
-        { K::nameLabel, "", "tuningmap", 0, 0, nullptr, "", G::common2 },
-        { K::button, "Edit Intonation Map", "", 0, 0, nullptr, "", G::common2 },
-        { K::button, "Edit Tuning Map", "", 0, 0, nullptr, "", G::common2 },
-        { K::title, "KB3", "", 0, 0, nullptr, "", G::kb3 },
-        { K::toggle, "Preamp Resp", "nopreamp", 0, 0, nullptr, "", G::kb3 },
-        { K::combo, "Exp Pedal", "KB3FootExpression", 0, 0, &kb3ExpPedalLabels, "", G::kb3 },
-        { K::combo, "Leak Mode", "leakmode", 0, 0, &kb3LeakModeLabels, "", G::kb3 },
-        { K::knob, "Leakage", "toneleak", 0, 152, nullptr, "dB", G::kb3, 0.5f, -192 },
-        { K::knob, "Volume Adjust", "volume", -96, 96, nullptr, "dB", G::kb3 },
-        { K::title, "Edit Layers", "", 0, 0, nullptr, "", G::layers },
+        { K::title, "Common", {} },
+        { K::toggle, "KB3", ProgramKeys::kb3 },
+        { K::combo, "Category", ProgramKeys::category, 0, 0, &programCategoryNames },
+        { K::combo, "Subcategory", ProgramKeys::subcategory, 0, 0, &programSubcategoryNames[0] },
+        { K::knob, "Song", ProgramKeys::songid, 0, 8191 },
+        { K::nameLabel, "", ProgramKeys::songid },
+        { K::title, "Prog", {} },
+        { K::toggle, "Globals", ProgramKeys::globalflag },
+        { K::combo, "Out Pan Mode", ProgramKeys::outputpanmode, 0, 0, &outPanModeLabels },
+        { K::knob, "Output Gain", ProgramKeys::outputgain, -96, 24, nullptr, "dB" },
+        { K::knob, "Output Pan", ProgramKeys::outputpan1, -64, 64 },
+        { K::knob, "BendRangeUp", ProgramKeys::bendrange, -123, 123, &centsLabels, "ct" },
+        { K::knob, "BendRangeDown", ProgramKeys::bendrangedown, -123, 123, &centsLabels, "ct" },
+        { K::toggle, "Monophonic", ProgramKeys::monoflag, 0, 0, nullptr, "", G::monoSwitch },
+        { K::toggle, "Portamento", ProgramKeys::portaflag, 0, 0, nullptr, "", G::mono },
+        { K::toggle, "MonoSamp Xfade", ProgramKeys::monosampxfadeflag, 0, 0, nullptr, "", G::mono },
+        { K::toggle, "Legato", ProgramKeys::legatoflag, 0, 0, nullptr, "", G::mono },
+        { K::toggle, "Portamento Attk", ProgramKeys::attportaflag, 0, 0, nullptr, "", G::portamento },
+        { K::knob, "Portamento Rate", ProgramKeys::portslope, 0, 127, &portamentoRateLabels, "/s", G::portamento },
+        { K::title, "Pads", {}, 0, 0, nullptr, "", G::pads },
+        { K::combo, "Pads Control", ProgramKeys::pad16control, 0, 0, &padsControlLabels, "", G::pads },
+        { K::knob, "Pads Channel", ProgramKeys::pad16channel, 0, 17, &padsChannelLabels, "", G::padsChannel },
+        { K::knob, "Pads Program", ProgramKeys::pad16program, 1, 8191, nullptr, "", G::padsProgram },
+        { K::title, "Common 2", {}, 0, 0, nullptr, "", G::common2 },
+        { K::combo, "Intonation Key", ProgramKeys::intonationkey, 0, 0, &pitchClassNames, "", G::common2 },
+        { K::knob, "Intonation Map", ProgramKeys::intonationmap, 0, 127, nullptr, "", G::common2 },
+        { K::nameLabel, "", ProgramKeys::intonationmap, 0, 0, nullptr, "", G::common2 },
+        { K::knob, "Tuning Map", ProgramKeys::tuningmap, 0, 8191, nullptr, "", G::common2 },
+        { K::nameLabel, "", ProgramKeys::tuningmap, 0, 0, nullptr, "", G::common2 },
+        { K::button, "Edit Intonation Map", {}, 0, 0, nullptr, "", G::common2 },
+        { K::button, "Edit Tuning Map", {}, 0, 0, nullptr, "", G::common2 },
+        { K::title, "KB3", {}, 0, 0, nullptr, "", G::kb3 },
+        { K::toggle, "Preamp Resp", ProgramKeys::nopreamp, 0, 0, nullptr, "", G::kb3 },
+        { K::combo, "Exp Pedal", ProgramKeys::KB3FootExpression, 0, 0, &kb3ExpPedalLabels, "", G::kb3 },
+        { K::combo, "Leak Mode", ProgramKeys::leakmode, 0, 0, &kb3LeakModeLabels, "", G::kb3 },
+        { K::knob, "Leakage", ProgramKeys::toneleak, 0, 152, nullptr, "dB", G::kb3, 0.5f, -192 },
+        { K::knob, "Volume Adjust", ProgramKeys::volume, -96, 96, nullptr, "dB", G::kb3 },
+        { K::title, "Edit Layers", {}, 0, 0, nullptr, "", G::layers },
     };
     return table;
 }
@@ -120,7 +115,7 @@ ProgramPage::ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*,
         addToGroup (PageGroup::layers, *button);
     }
 
-    addRow ({ Kind::button, "Parameters", "" }, programTree);
+    addRow ({ Kind::button, "Parameters", {} }, programTree);
 }
 
 ProgramPage::~ProgramPage() = default;
@@ -137,7 +132,7 @@ void ProgramPage::addRow (const Row& row, juce::ValueTree* programTree)
 
         case Kind::nameLabel:
         {
-            auto& label = nameLabels[row.key];
+            auto& label = nameLabels[row.key.get().toString()];
             label = std::make_unique<juce::Label>();
             label->setText ("None", juce::dontSendNotification);
             label->setJustificationType (juce::Justification::horizontallyCentred);
@@ -169,7 +164,7 @@ void ProgramPage::addRow (const Row& row, juce::ValueTree* programTree)
             added = &controls.add (control, programTree, *this);
 
             if (row.valueOffset != 0)
-                controls.dial (keyOf (row.key))->getDial().setValueOffset (row.valueOffset);
+                controls.dial (row.key)->getDial().setValueOffset (row.valueOffset);
 
             break;
         }

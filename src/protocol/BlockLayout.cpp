@@ -168,15 +168,15 @@ int readFieldValue (const ImageView& image, int pos, FieldType type)
 
 namespace Fields
 {
-Field plain (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
+Field plain (FieldType type, const DeclaredKey& key, TreeRole tree, const ValueCodec* codec)
 {
     return { byteCount (type), { whole (type, key, tree, codec) } };
 }
 
-FieldPart whole (FieldType type, const char* key, TreeRole tree, const ValueCodec* codec)
+FieldPart whole (FieldType type, const DeclaredKey& key, TreeRole tree, const ValueCodec* codec)
 {
     FieldPart part;
-    part.key = key;
+    part.key = key.get();
     part.tree = tree;
     part.numBits = byteCount (type) * 8;
     part.isSigned = isSignedType (type);
@@ -189,10 +189,10 @@ Field split (FieldType type, std::initializer_list<FieldPart> parts)
     return { byteCount (type), parts };
 }
 
-FieldPart bit (int shift, const char* key, TreeRole tree, const ValueCodec* codec)
+FieldPart bit (int shift, const DeclaredKey& key, TreeRole tree, const ValueCodec* codec)
 {
     FieldPart part;
-    part.key = key;
+    part.key = key.get();
     part.tree = tree;
     part.shift = shift;
     part.numBits = 1;
@@ -200,10 +200,10 @@ FieldPart bit (int shift, const char* key, TreeRole tree, const ValueCodec* code
     return part;
 }
 
-FieldPart bits (int shift, int numBits, const char* key, TreeRole tree)
+FieldPart bits (int shift, int numBits, const DeclaredKey& key, TreeRole tree)
 {
     FieldPart part;
-    part.key = key;
+    part.key = key.get();
     part.tree = tree;
     part.shift = shift;
     part.numBits = numBits;
@@ -228,17 +228,17 @@ FieldPart storedAfterZero (FieldPart part)
     return part;
 }
 
-FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor)
+FieldPart offsetBy (FieldPart part, const DeclaredKey& key, TreeRole tree, int factor)
 {
-    part.offsetKey = key;
+    part.offsetKey = key.get();
     part.offsetTree = tree;
     part.offsetFactor = factor;
     return part;
 }
 
-FieldPart codedWhile (FieldPart part, const char* key, TreeRole tree)
+FieldPart codedWhile (FieldPart part, const DeclaredKey& key, TreeRole tree)
 {
-    part.codecSwitchKey = key;
+    part.codecSwitchKey = key.get();
     part.codecSwitchTree = tree;
     return part;
 }
@@ -261,10 +261,10 @@ Field alsoReadInto (Field field, TreeRole tree)
     return field;
 }
 
-Field keepingBits (Field field, const char* bitsKey)
+Field keepingBits (Field field, const DeclaredKey& bitsKey)
 {
     for (auto& part : field.parts)
-        part.keptBitsKey = bitsKey;
+        part.keptBitsKey = bitsKey.get();
 
     return field;
 }
@@ -276,13 +276,10 @@ BlockLayout::BlockLayout (std::initializer_list<Field> fieldsToUse)
         add (field);
 }
 
-BlockLayout& BlockLayout::repeated (FieldType type, const char* stem, int count, int firstIndex, TreeRole tree)
+BlockLayout& BlockLayout::repeated (FieldType type, const IndexedKeys& keys, int count, int firstIndex, TreeRole tree)
 {
     for (int i = 0; i < count; ++i)
-    {
-        const auto key = juce::String (stem) + juce::String (firstIndex + i);
-        add (Fields::plain (type, key.toRawUTF8(), tree));
-    }
+        add (Fields::plain (type, keys[firstIndex + i], tree));
 
     return *this;
 }

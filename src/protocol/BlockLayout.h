@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ByteImage.h"
+#include "DeclaredKey.h"
+#include "IndexedKeys.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 
@@ -110,23 +112,23 @@ int byteCountOf (FieldType type);
 // (a u32 of 2^31 or more becomes negative). Bytes beyond the image read as 0.
 int readFieldValue (const ImageView& image, int pos, FieldType type);
 
-/** The builders a layout table is written with. */
+/** The builders a layout table is written with; each key is a declared constant. */
 namespace Fields
 {
 // A whole field under one key.
-Field plain (FieldType type, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
+Field plain (FieldType type, const DeclaredKey& key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
 
 // A field whose bits go into the given parts (each part says its key, tree, shift and width).
 Field split (FieldType type, std::initializer_list<FieldPart> parts);
 
 // All the bits of a field of that type as one part of a split field.
-FieldPart whole (FieldType type, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
+FieldPart whole (FieldType type, const DeclaredKey& key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
 
 // One bit of a split field; flags bytes are written as one split of these.
-FieldPart bit (int shift, const char* key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
+FieldPart bit (int shift, const DeclaredKey& key, TreeRole tree = TreeRole::own, const ValueCodec* codec = nullptr);
 
 // Some bits of a split field.
-FieldPart bits (int shift, int numBits, const char* key, TreeRole tree = TreeRole::own);
+FieldPart bits (int shift, int numBits, const DeclaredKey& key, TreeRole tree = TreeRole::own);
 
 // The same part, read into the tree but never written back (its bits are written as 0
 // unless another part of the field writes them).
@@ -142,11 +144,11 @@ FieldPart storedAfterZero (FieldPart part);
 
 // The same part, kept as its bits plus factor times the value of another key (a pitch kept
 // relative to a shift, a number whose high byte came before).
-FieldPart offsetBy (FieldPart part, const char* key, TreeRole tree, int factor);
+FieldPart offsetBy (FieldPart part, const DeclaredKey& key, TreeRole tree, int factor);
 
 // The same part, its codec used only while the value of another key is not 0: a value kept
 // in one of two forms that a switch elsewhere in the block chooses.
-FieldPart codedWhile (FieldPart part, const char* key, TreeRole tree);
+FieldPart codedWhile (FieldPart part, const DeclaredKey& key, TreeRole tree);
 
 // Bytes that are skipped when read and written back as 0.
 Field unused (int numBytes);
@@ -158,7 +160,7 @@ Field alsoReadInto (Field field, TreeRole tree);
 // The same field, its bits as read kept in the own tree under bitsKey: while a part's
 // stored value is still the one those bits read as, they are written back as they came,
 // so a value that several bit patterns read as returns as it was received.
-Field keepingBits (Field field, const char* bitsKey);
+Field keepingBits (Field field, const DeclaredKey& bitsKey);
 } // namespace Fields
 
 /** A block's fields in image order, with their keys made once.
@@ -172,8 +174,8 @@ public:
     BlockLayout() = default;
     BlockLayout (std::initializer_list<Field> fields);
 
-    // count fields of one type under stem + index, the index running from firstIndex.
-    BlockLayout& repeated (FieldType type, const char* stem, int count, int firstIndex = 0, TreeRole tree = TreeRole::own);
+    // count fields of one type under the keys' stem + index, the index running from firstIndex.
+    BlockLayout& repeated (FieldType type, const IndexedKeys& keys, int count, int firstIndex = 0, TreeRole tree = TreeRole::own);
     BlockLayout& add (Field field);
     BlockLayout& add (const BlockLayout& other);
 

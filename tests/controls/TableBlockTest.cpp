@@ -6,24 +6,31 @@ namespace
 {
 const std::vector<juce::String> modes { "Normal", "Hold", "Rpt" };
 
+namespace Keys
+{
+    const juce::Identifier pitch { "pitch" };
+    const juce::Identifier mode { "mode" };
+    const juce::Identifier mono { "mono" };
+} // namespace Keys
+
 // A block of three bytes: a signed dial, a combo and a toggle, sending at (2, 3, 4, 1, p).
 class SampleBlock : public TableBlock
 {
 public:
     SampleBlock()
     {
-        controls.addAll ({ { ControlRow::Kind::knob, "pitch", "Pitch", -128, 127, nullptr, nullptr, " ST", 0, 5, ReadAs::int8 },
-                           { ControlRow::Kind::combo, "mode", "Mode", 0, 0, &modes, nullptr, "", 0, 1 },
-                           { ControlRow::Kind::toggle, "mono", "Mono" } },
+        controls.addAll ({ { ControlRow::Kind::knob, Keys::pitch, "Pitch", -128, 127, nullptr, nullptr, " ST", 0, 5, ReadAs::int8 },
+                           { ControlRow::Kind::combo, Keys::mode, "Mode", 0, 0, &modes, nullptr, "", 0, 1 },
+                           { ControlRow::Kind::toggle, Keys::mono, "Mono" } },
                          tree.get(),
                          *this);
     }
 
     const BlockLayout* getLayout() const override
     {
-        static const BlockLayout layout { Fields::plain (FieldType::s8, "pitch"),
-                                          Fields::plain (FieldType::u8, "mode"),
-                                          Fields::plain (FieldType::u8, "mono") };
+        static const BlockLayout layout { Fields::plain (FieldType::s8, Keys::pitch),
+                                          Fields::plain (FieldType::u8, Keys::mode),
+                                          Fields::plain (FieldType::u8, Keys::mono) };
         return &layout;
     }
 

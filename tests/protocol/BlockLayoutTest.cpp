@@ -3,10 +3,56 @@
 #include "protocol/BlockLayout.h"
 #include "support/ImageBuilder.h"
 
+#include <type_traits>
+
 using namespace Fields;
 
 namespace
 {
+// The sample blocks' keys, declared as a block's keys header declares them.
+namespace Keys
+{
+    const juce::Identifier version { "version" };
+    const juce::Identifier pan { "pan" };
+    const juce::Identifier flags { "flags" };
+    const juce::Identifier mono { "mono" };
+    const juce::Identifier legato { "legato" };
+    const juce::Identifier mode { "mode" };
+    const juce::Identifier chain { "chain" };
+    const juce::Identifier send { "send" };
+    const juce::Identifier pre { "pre" };
+    const juce::Identifier down { "down" };
+    const IndexedKeys midi { "midi" };
+    const juce::Identifier id { "id" };
+    const juce::Identifier level { "level" };
+    const juce::Identifier high { "high" };
+    const juce::Identifier number { "number" };
+    const juce::Identifier shift { "shift" };
+    const juce::Identifier note { "note" };
+    const juce::Identifier flag { "flag" };
+    const juce::Identifier stepped { "stepped" };
+    const juce::Identifier tone { "tone" };
+    const juce::Identifier control { "control" };
+    const juce::Identifier controlbits { "controlbits" };
+} // namespace Keys
+
+// A key is a declared constant: a literal where a builder or a row expects one does not
+// compile, so a mistyped key cannot name a property nobody reads.
+template <typename Key, typename = void>
+struct NamesAField : std::false_type
+{
+};
+
+template <typename Key>
+struct NamesAField<Key, std::void_t<decltype (plain (FieldType::u8, std::declval<Key>()))>> : std::true_type
+{
+};
+
+static_assert (NamesAField<const juce::Identifier&>::value);
+static_assert (! NamesAField<const char*>::value);
+static_assert (! NamesAField<const char (&)[5]>::value);
+static_assert (! std::is_convertible_v<const char*, DeclaredKey>);
+
 const ValueCodec negated {
     [] (juce::uint32 bits)
     { return static_cast<int> (static_cast<juce::int8> (static_cast<juce::uint8> (0u - bits))); },
@@ -20,20 +66,20 @@ const BlockLayout& sampleLayout()
     static const BlockLayout layout = []
     {
         BlockLayout l {
-            plain (FieldType::u8, "version"),
-            plain (FieldType::s8, "pan", TreeRole::program),
+            plain (FieldType::u8, Keys::version),
+            plain (FieldType::s8, Keys::pan, TreeRole::program),
             split (FieldType::u8,
-                   { notWrittenBack (bits (0, 8, "flags")),
-                     bit (0, "mono", TreeRole::program),
-                     bit (4, "legato", TreeRole::program, &Codecs::invertedBit),
-                     bits (5, 3, "mode", TreeRole::owner) }),
-            plain (FieldType::s16, "chain"),
-            split (FieldType::u8, { bits (0, 7, "send", TreeRole::owner), bit (7, "pre", TreeRole::owner) }),
-            plain (FieldType::u8, "down", TreeRole::program, &negated),
+                   { notWrittenBack (bits (0, 8, Keys::flags)),
+                     bit (0, Keys::mono, TreeRole::program),
+                     bit (4, Keys::legato, TreeRole::program, &Codecs::invertedBit),
+                     bits (5, 3, Keys::mode, TreeRole::owner) }),
+            plain (FieldType::s16, Keys::chain),
+            split (FieldType::u8, { bits (0, 7, Keys::send, TreeRole::owner), bit (7, Keys::pre, TreeRole::owner) }),
+            plain (FieldType::u8, Keys::down, TreeRole::program, &negated),
             unused (1),
         };
-        l.repeated (FieldType::u8, "midi", 2, 4);
-        l.add (plain (FieldType::s32, "id"));
+        l.repeated (FieldType::u8, Keys::midi, 2, 4);
+        l.add (plain (FieldType::s32, Keys::id));
         return l;
     }();
     return layout;
@@ -97,9 +143,9 @@ TEST (BlockLayout, EmitsEveryStoredFormAsTheBitsOfItsValue)
 
 TEST (BlockLayout, AShortImageReadsZerosAndStoresLastWhatIsMarkedSo)
 {
-    Field chain = plain (FieldType::u16, "chain");
+    Field chain = plain (FieldType::u16, Keys::chain);
     chain.parts[0].storedLast = true;
-    const BlockLayout layout { chain, plain (FieldType::u8, "mode") };
+    const BlockLayout layout { chain, plain (FieldType::u8, Keys::mode) };
 
     // The chain's listener sees the mode of the same image.
     struct OrderWatch : juce::ValueTree::Listener
@@ -129,7 +175,7 @@ TEST (BlockLayout, AShortImageReadsZerosAndStoresLastWhatIsMarkedSo)
 
 TEST (BlockLayout, AFieldReadIntoASecondTreeIsWrittenBackFromItsOwn)
 {
-    const BlockLayout layout { alsoReadInto (plain (FieldType::s8, "level", TreeRole::program), TreeRole::own) };
+    const BlockLayout layout { alsoReadInto (plain (FieldType::s8, Keys::level, TreeRole::program), TreeRole::own) };
 
     // The second tree is stored after the first: its listener finds the first one's value.
     struct OrderWatch : juce::ValueTree::Listener
@@ -198,11 +244,11 @@ TEST (BlockLayout, KeepsPartsRelativeToOtherKeysAndSpreadOverFields)
         { return static_cast<juce::uint32> (stored >> 8); }
     };
     const BlockLayout layout {
-        split (FieldType::u8, { notWrittenBack (bits (0, 8, "high")), writtenOnly (whole (FieldType::u8, "number", TreeRole::own, &highByte)) }),
-        plain (FieldType::s8, "shift", TreeRole::owner),
-        split (FieldType::s8, { offsetBy (whole (FieldType::s8, "note", TreeRole::program), "shift", TreeRole::owner, -1) }),
-        split (FieldType::u8, { bit (2, "flag", TreeRole::own, &Codecs::nonZeroBit) }),
-        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, "number"), "high", TreeRole::own, 256)) }),
+        split (FieldType::u8, { notWrittenBack (bits (0, 8, Keys::high)), writtenOnly (whole (FieldType::u8, Keys::number, TreeRole::own, &highByte)) }),
+        plain (FieldType::s8, Keys::shift, TreeRole::owner),
+        split (FieldType::s8, { offsetBy (whole (FieldType::s8, Keys::note, TreeRole::program), Keys::shift, TreeRole::owner, -1) }),
+        split (FieldType::u8, { bit (2, Keys::flag, TreeRole::own, &Codecs::nonZeroBit) }),
+        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, Keys::number), Keys::high, TreeRole::own, 256)) }),
     };
 
     struct NumberWatch : juce::ValueTree::Listener
@@ -255,9 +301,9 @@ TEST (BlockLayout, ACodecSwitchedByAnotherKeyAndFieldsKeptInPageTrees)
         { return static_cast<juce::uint32> (stored * 32); }
     };
     const BlockLayout layout {
-        plain (FieldType::u8, "stepped", TreeRole::firstPage),
-        split (FieldType::u8, { codedWhile (whole (FieldType::u8, "level", TreeRole::firstPage, &eighths), "stepped", TreeRole::firstPage) }),
-        plain (FieldType::s8, "tone", TreeRole::secondPage),
+        plain (FieldType::u8, Keys::stepped, TreeRole::firstPage),
+        split (FieldType::u8, { codedWhile (whole (FieldType::u8, Keys::level, TreeRole::firstPage, &eighths), Keys::stepped, TreeRole::firstPage) }),
+        plain (FieldType::s8, Keys::tone, TreeRole::secondPage),
     };
 
     struct Case
@@ -287,7 +333,7 @@ TEST (BlockLayout, ACodecSwitchedByAnotherKeyAndFieldsKeptInPageTrees)
     // Without the switch's tree the codec is off.
     juce::ValueTree own ("modeltype");
     own.setProperty ("level", 300, nullptr);
-    const BlockLayout elsewhere { split (FieldType::u8, { codedWhile (whole (FieldType::u8, "level", TreeRole::own, &eighths), "stepped", TreeRole::firstPage) }) };
+    const BlockLayout elsewhere { split (FieldType::u8, { codedWhile (whole (FieldType::u8, Keys::level, TreeRole::own, &eighths), Keys::stepped, TreeRole::firstPage) }) };
     std::vector<juce::uint8> out;
     elsewhere.emit (out, { &own });
     EXPECT_EQ (hex (out), "2C");
@@ -369,7 +415,7 @@ TEST (BlockLayout, KeptBitsComeBackWhileTheValueIsTheOneTheyReadAs)
         [] (int stored)
         { return stored == 3 ? 0xFFFFFFFFu : static_cast<juce::uint32> (stored); }
     };
-    const BlockLayout layout { keepingBits (plain (FieldType::s32, "control", TreeRole::program, &allOnesIsThree), "controlbits") };
+    const BlockLayout layout { keepingBits (plain (FieldType::s32, Keys::control, TreeRole::program, &allOnesIsThree), Keys::controlbits) };
 
     struct Case
     {

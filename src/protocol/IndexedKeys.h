@@ -26,8 +26,6 @@ public:
         return found->second;
     }
 
-    const juce::String& getStem() const noexcept { return stem; }
-
 private:
     juce::String stem;
     mutable std::map<int, juce::Identifier> keys;
