@@ -22,9 +22,9 @@ struct ComboList
 };
 
 // Of every ten controls: six knobs, one slider, three combo boxes.
-ControlRow rowFor (int index, const juce::Identifier& key)
+Binding rowFor (int index, const juce::Identifier& key)
 {
-    ControlRow row;
+    Binding row;
     row.key = key;
     row.caption = "Caption";
     row.parameter = index % 100;
@@ -37,22 +37,22 @@ ControlRow rowFor (int index, const juce::Identifier& key)
             row.maximum = static_cast<int> (envTimeLabels.size()) - 1;
             break;
         case 2:
-            row.kind = ControlRow::Kind::slider;
+            row.kind = Binding::Kind::slider;
             row.minimum = -200;
             row.maximum = 200;
             break;
         case 7:
-            row.kind = ControlRow::Kind::combo;
+            row.kind = Binding::Kind::combo;
             row.table = &layerControlSourceLabels;
             row.ids = &layerControlSourceIds;
             break;
         case 8:
-            row.kind = ControlRow::Kind::combo;
+            row.kind = Binding::Kind::combo;
             row.table = &twoBlockDspLabels;
             row.ids = &currentTwoBlockDspIds;
             break;
         case 9:
-            row.kind = ControlRow::Kind::combo;
+            row.kind = Binding::Kind::combo;
             row.table = &envModeLabels;
             break;
         default:
@@ -80,7 +80,7 @@ struct PageRows
     {
         const auto& row = rows[static_cast<size_t> (index)];
 
-        if (row.kind == ControlRow::Kind::combo)
+        if (row.kind == Binding::Kind::combo)
         {
             const auto items = static_cast<int> (row.table->size());
             const auto item = (index * 7 + round * items / 2) % items;
@@ -91,7 +91,7 @@ struct PageRows
         return row.minimum + (index * 7 + round * span / 2) % span;
     }
 
-    std::vector<ControlRow> rows;
+    std::vector<Binding> rows;
     std::vector<juce::Identifier> keys;
 };
 

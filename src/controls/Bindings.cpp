@@ -1,6 +1,5 @@
 #include "Bindings.h"
 
-#include "protocol/BlockLayout.h"
 #include "protocol/LiveEdit.h"
 
 int readStoredValue (const juce::var& stored, ReadAs read)
@@ -15,6 +14,8 @@ int readStoredValue (const juce::var& stored, ReadAs read)
             return static_cast<juce::int8> (value);
         case ReadAs::uint8:
             return value & 0xFF;
+        case ReadAs::uint16:
+            return value & 0xFFFF;
         case ReadAs::whole:
             return value;
     }
@@ -34,15 +35,24 @@ void showOnControl (const BoundControl& control, int value)
         (*toggle)->showState (value != 0);
 }
 
-//==============================================================================
-Binding& BindingTable::bind (const juce::Identifier& key, BoundControl control, int parameter, ReadAs read)
+Binding sentAt (Binding row, LiveEditAddress address, int parameter)
 {
-    auto& row = rows[key];
-    row.key = key;
-    row.control = control;
+    row.level = address.level;
+    row.layer = address.layer;
+    row.block = address.block;
+    row.instance = address.instance;
     row.parameter = parameter;
-    row.read = read;
     return row;
+}
+
+//==============================================================================
+Binding& BindingTable::bind (Binding row, BoundControl shown)
+{
+    const juce::Identifier key = row.key;
+    row.control = shown;
+    auto& kept = rows[key];
+    kept = std::move (row);
+    return kept;
 }
 
 const Binding* BindingTable::find (const juce::Identifier& key) const
@@ -60,97 +70,256 @@ Binding* BindingTable::find (const juce::Identifier& key)
 namespace
 {
 // Shows the row's value and runs its action; returns the value read.
-int showRow (const Binding& row, const juce::ValueTree& tree)
+int showRow (const Binding& row, const juce::ValueTree& tree, const RowContext& context)
 {
     const auto value = readStoredValue (tree[row.key], row.read);
     showOnControl (row.control, value);
 
     if (row.action != nullptr)
-        row.action (value);
+        row.action (context.block, value);
 
     return value;
 }
+
+const Field* fieldWriting (const Binding& row, const RowContext& context)
+{
+    const auto* layout = row.layout != nullptr ? row.layout : context.layout;
+    const auto* field = layout != nullptr ? layout->fieldOf (row.key) : nullptr;
+    jassert (field != nullptr);
+    return field;
+}
+
+int storedBitsOf (const FieldPart& part, const BlockTrees& trees)
+{
+    const auto* tree = trees.get (part.tree);
+    return tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
+}
+
+// The field's kept bits, less those of the parts that the image alone writes.
+int keptFieldBits (const Field& field, const BlockTrees& trees)
+{
+    const auto* kept = field.keptPart();
+
+    if (kept == nullptr)
+        return 0;
+
+    auto bits = static_cast<juce::uint32> (storedBitsOf (*kept, trees)) & kept->mask();
+
+    for (const auto& part : field.parts)
+        if (! part.parsed)
+            bits &= ~part.mask();
+
+    return static_cast<int> (bits);
+}
+
+int packedValue (const Binding& row, int value, const RowContext& context)
+{
+    const auto* field = fieldWriting (row, context);
+
+    if (field == nullptr)
+        return value;
+
+    const auto& part = *field->partOf (row.key);
+
+    switch (row.sent)
+    {
+        case SendAs::coded:
+            return static_cast<int> (codedValue (part, value, context.trees));
+        case SendAs::bits:
+            return static_cast<int> (encodePart (part, value, context.trees));
+        case SendAs::field:
+            return static_cast<int> (encodeField (*field, context.trees));
+        case SendAs::keptField:
+            return keptFieldBits (*field, context.trees);
+        case SendAs::value:
+        case SendAs::plusOne:
+        case SendAs::minusOne:
+        case SendAs::signed16:
+        case SendAs::signedByte:
+        case SendAs::onOff:
+        case SendAs::noneAsZero:
+        case SendAs::zeroLast:
+        case SendAs::listed:
+        case SendAs::placeIn:
+        case SendAs::own:
+            break;
+    }
+
+    return value;
+}
+
+// The key's bits, as its part writes them, replace those it had in its field's kept bits.
+void keepBits (const Binding& row, int value, const RowContext& context)
+{
+    const auto* field = fieldWriting (row, context);
+    const auto* kept = field != nullptr ? field->keptPart() : nullptr;
+    auto* tree = kept != nullptr ? context.trees.get (kept->tree) : nullptr;
+
+    if (tree == nullptr)
+        return;
+
+    const auto& part = *field->partOf (row.key);
+    const auto before = static_cast<juce::uint32> (storedBitsOf (*kept, context.trees));
+    tree->setProperty (kept->key, static_cast<int> ((before & ~part.mask()) | encodePart (part, value, context.trees)), nullptr);
+}
+
+int listedValue (const std::vector<int>& list, int value)
+{
+    return list[static_cast<std::size_t> (juce::jlimit (0, static_cast<int> (list.size()) - 1, value))];
+}
+
+int placeIn (const std::vector<int>& list, int value)
+{
+    const auto found = std::find (list.begin(), list.end(), value);
+    return found != list.end() ? static_cast<int> (found - list.begin()) : 0;
+}
 } // namespace
 
-bool BindingTable::show (const juce::ValueTree& tree, const juce::Identifier& key) const
+int BindingTable::sentValue (const Binding& row, int value, const RowContext& context)
+{
+    const auto bits = static_cast<juce::uint32> (value);
+
+    switch (row.sent)
+    {
+        case SendAs::value:
+            return value;
+        case SendAs::plusOne:
+            return static_cast<juce::int16> (bits + 1u);
+        case SendAs::minusOne:
+            return static_cast<juce::int16> (bits - 1u);
+        case SendAs::signed16:
+            return static_cast<juce::int16> (bits);
+        case SendAs::signedByte:
+            return static_cast<juce::int8> (bits);
+        case SendAs::onOff:
+            return value != 0 ? 127 : 0;
+        case SendAs::noneAsZero:
+            return value == -1 ? 0 : value;
+        case SendAs::zeroLast:
+            return value == 0 ? 2 : value - 1;
+        case SendAs::listed:
+            return listedValue (*row.sentList, value);
+        case SendAs::placeIn:
+            return placeIn (*row.sentList, value);
+        case SendAs::coded:
+        case SendAs::bits:
+        case SendAs::field:
+        case SendAs::keptField:
+            return packedValue (row, value, context);
+        case SendAs::own:
+            return row.ownRule (context.block, value);
+    }
+
+    return value;
+}
+
+void BindingTable::send (const Binding& row, int value, const RowContext& context)
+{
+    if (row.controller >= 0)
+    {
+        sendControlChange (static_cast<juce::uint8> (row.controller), static_cast<juce::uint8> (sentValue (row, value, context)));
+        return;
+    }
+
+    // Nothing to work out for an edit that would be dropped.
+    if (row.parameter < 0 || ! liveEditsAreSent())
+        return;
+
+    const auto& address = context.address;
+    sendParameterChange (row.level >= 0 ? static_cast<juce::uint8> (row.level) : address.level,
+                         row.layer >= 0 ? row.layer : address.layer,
+                         row.block >= 0 ? static_cast<juce::uint8> (row.block) : address.block,
+                         row.instance >= 0 ? row.instance : address.instance,
+                         static_cast<juce::uint8> (row.parameter),
+                         sentValue (row, value, context));
+}
+
+bool BindingTable::show (const juce::ValueTree& tree, const juce::Identifier& key, const RowContext& context) const
 {
     const auto* row = find (key);
 
     if (row == nullptr)
         return false;
 
-    showRow (*row, tree);
+    showRow (*row, tree, context);
     return true;
 }
 
-bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& key, const LiveEditAddress& address) const
+bool BindingTable::handle (const juce::ValueTree& tree, const juce::Identifier& key, const RowContext& context) const
 {
     const auto* row = find (key);
 
     if (row == nullptr)
         return false;
 
-    const auto value = showRow (*row, tree);
+    const auto value = showRow (*row, tree, context);
 
-    if (row->parameter >= 0)
-        sendParameterChange (address.level,
-                             address.layer,
-                             row->block >= 0 ? static_cast<juce::uint8> (row->block) : address.block,
-                             row->instance >= 0 ? row->instance : address.instance,
-                             static_cast<juce::uint8> (row->parameter),
-                             row->sentValue != nullptr ? row->sentValue (value) : value);
+    if (row->keepsBits)
+        keepBits (*row, value, context);
+
+    send (*row, value, context);
+
+    if (row->sentAfter != nullptr)
+        for (const auto& after : *row->sentAfter)
+            send (after, readStoredValue (tree[after.key], after.read), context);
 
     return true;
-}
-
-void BindingTable::showAll (const juce::ValueTree& tree) const
-{
-    for (const auto& [key, row] : rows)
-        if (tree.hasProperty (key))
-            showOnControl (row.control, readStoredValue (tree[key], row.read));
 }
 
 //==============================================================================
 namespace
 {
-int dialStyle (ControlRow::Kind kind)
+int dialStyle (Binding::Kind kind)
 {
     switch (kind)
     {
-        case ControlRow::Kind::slider:
+        case Binding::Kind::slider:
+        case Binding::Kind::invertedSlider:
             return 1;
-        case ControlRow::Kind::hslider:
+        case Binding::Kind::hslider:
             return 0;
-        case ControlRow::Kind::knob:
-        case ControlRow::Kind::combo:
-        case ControlRow::Kind::toggle:
+        case Binding::Kind::knob:
+        case Binding::Kind::combo:
+        case Binding::Kind::toggle:
+        case Binding::Kind::none:
             break;
     }
 
     return 4;
 }
 
-std::vector<int> idsOf (const ControlRow& row)
+std::vector<int> idsOf (const Binding& row)
 {
     return row.ids != nullptr ? *row.ids : std::vector<int>();
 }
+
+std::unique_ptr<KLabeledDial> makeDial (const Binding& row, juce::ValueTree* tree)
+{
+    const auto name = row.key.get().toString();
+
+    if (row.kind == Binding::Kind::knob && row.scale != 0.0f)
+        return std::make_unique<KLabeledDial> (row.minimum, row.maximum, name, row.caption, tree, row.unit, row.scale, row.decimals);
+
+    return std::make_unique<KLabeledDial> (row.minimum, row.maximum, name, row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
+}
 } // namespace
 
-juce::Component& BoundControls::add (const ControlRow& row, juce::ValueTree* tree, juce::Component& parent)
+juce::Component& BoundControls::add (const Binding& row, juce::ValueTree* tree, juce::Component& parent)
 {
     auto& control = build (row, tree);
     parent.addAndMakeVisible (control);
     return control;
 }
 
-juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* tree)
+juce::Component& BoundControls::build (const Binding& row, juce::ValueTree* tree)
 {
+    jassert (row.kind != Binding::Kind::none);
     std::unique_ptr<juce::Component> control;
     BoundControl bound;
 
     switch (row.kind)
     {
-        case ControlRow::Kind::combo:
+        case Binding::Kind::combo:
         {
             auto combo = std::make_unique<KLabeledComboBox> (row.key.get().toString(),
                                                              tree,
@@ -162,7 +331,7 @@ juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* t
             break;
         }
 
-        case ControlRow::Kind::toggle:
+        case Binding::Kind::toggle:
         {
             auto toggle = std::make_unique<KToggleButton> (row.caption, tree, row.key.get().toString());
             bound = toggle.get();
@@ -170,23 +339,37 @@ juce::Component& BoundControls::build (const ControlRow& row, juce::ValueTree* t
             break;
         }
 
-        case ControlRow::Kind::knob:
-        case ControlRow::Kind::slider:
-        case ControlRow::Kind::hslider:
+        case Binding::Kind::invertedSlider:
         {
-            auto dial = row.kind == ControlRow::Kind::knob && row.scale != 0.0f
-                            ? std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key.get().toString(), row.caption, tree, row.unit, row.scale, row.decimals)
-                            : std::make_unique<KLabeledDial> (row.minimum, row.maximum, row.key.get().toString(), row.caption, tree, row.table, row.unit, row.threshold, dialStyle (row.kind));
+            auto slider = std::make_unique<KDial> (row.minimum, row.maximum, row.key.get().toString(), tree, row.table, row.unit, row.threshold, true, dialStyle (row.kind));
+            if (row.valueOffset != 0)
+                slider->setValueOffset (row.valueOffset);
+
+            bound = slider.get();
+            control = std::move (slider);
+            break;
+        }
+
+        case Binding::Kind::knob:
+        case Binding::Kind::slider:
+        case Binding::Kind::hslider:
+        case Binding::Kind::none:
+        {
+            auto dial = makeDial (row, tree);
+
+            if (row.valueOffset != 0)
+                dial->getDial().setValueOffset (row.valueOffset);
+
             bound = dial.get();
             control = std::move (dial);
             break;
         }
     }
 
-    return adopt (std::move (control), row.key, bound, row.parameter, row.read);
+    return adopt (std::move (control), bound, row);
 }
 
-void BoundControls::addAll (const std::vector<ControlRow>& rowsToAdd, juce::ValueTree* tree, juce::Component& parent)
+void BoundControls::addAll (const std::vector<Binding>& rowsToAdd, juce::ValueTree* tree, juce::Component& parent)
 {
     controls.reserve (controls.size() + rowsToAdd.size());
 
@@ -194,15 +377,13 @@ void BoundControls::addAll (const std::vector<ControlRow>& rowsToAdd, juce::Valu
         add (row, tree, parent);
 }
 
-juce::Component& BoundControls::adopt (std::unique_ptr<juce::Component> control, const juce::Identifier& key, BoundControl bound, int parameter, ReadAs read)
+juce::Component& BoundControls::adopt (std::unique_ptr<juce::Component> control, BoundControl shown, Binding row)
 {
-    bindings.bind (key, bound, parameter, read);
+    bindings.bind (std::move (row), shown);
     controls.push_back (std::move (control));
     return *controls.back();
 }
 
-namespace
-{
 juce::Component* componentOf (const BoundControl& control)
 {
     return std::visit ([] (auto c) -> juce::Component*
@@ -214,6 +395,8 @@ juce::Component* componentOf (const BoundControl& control)
                        control);
 }
 
+namespace
+{
 template <typename Control>
 Control* controlOf (const BindingTable& bindings, const juce::Identifier& key)
 {

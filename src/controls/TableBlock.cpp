@@ -35,8 +35,13 @@ void TableBlock::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff282828));
 }
 
+RowContext TableBlock::rowContext()
+{
+    return { *this, getLiveEditAddress(), getTrees(), getLayout() };
+}
+
 void TableBlock::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
     if (changedTree == *tree)
-        controls.getBindings().handle (changedTree, key, getLiveEditAddress());
+        controls.getBindings().handle (changedTree, key, rowContext());
 }

@@ -32,5 +32,8 @@ protected:
     // Where the block's live edits go; the parameter comes from each key's row.
     virtual LiveEditAddress getLiveEditAddress() const { return {}; }
 
+    // What the block's rows act on: the block, its address, its trees and its layout.
+    virtual RowContext rowContext();
+
     BoundControls controls;
 };

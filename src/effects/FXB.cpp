@@ -11,7 +11,7 @@
 
 namespace
 {
-using Kind = ControlRow::Kind;
+using Kind = Binding::Kind;
 
 const std::vector<juce::String> outputLabels { "A", "B" };
 const std::vector<juce::String> sendTypeLabels { "dB", "%" };
@@ -51,9 +51,11 @@ AuxKeys auxKeysFor (int slot)
     return { FxKeys::fxbtypeaux2, FxKeys::fxbaux2send, FxKeys::prepost2, FxKeys::mod2 };
 }
 
-ControlRow outputRow (int parameter)
+Binding outputRow (int parameter)
 {
-    return { Kind::combo, FxKeys::fxboutput, "Output", 0, 0, &outputLabels, nullptr, "", 0, parameter, ReadAs::uint8 };
+    Binding row { Kind::combo, FxKeys::fxboutput, "Output", 0, 0, &outputLabels, nullptr, "", 0, parameter, ReadAs::uint8 };
+    row.sent = SendAs::field;
+    return row;
 }
 } // namespace
 
@@ -98,8 +100,6 @@ void FXB::buildControls()
     // The output's live edit carries the whole flags byte: the output bit alone would reset
     // the aux types on the instrument.
     controls.add (outputRow (0), own, *this);
-    controls.getBindings().bind (FxKeys::fxboutput, controls.combo (FxKeys::fxboutput), 0, ReadAs::uint8).sentValue = [this] (int)
-    { return flagsByte(); };
 
     if (FxLayouts::isInsertSlot (slot))
         return;
@@ -161,14 +161,6 @@ void FXB::parseMyObject (const ImageView& image, int& pos)
 
     if (std::exchange (activationPending, false) && layerFxMode() == 1)
         fetchOnActivation();
-}
-
-// The flags byte exactly as the record is written.
-int FXB::flagsByte()
-{
-    std::vector<juce::uint8> record;
-    emitMyObject (record);
-    return record[3];
 }
 
 //==============================================================================

@@ -85,7 +85,6 @@ private:
     bool actsOnChain() const;
     int layerFxMode() const;
     int storedChain() const;
-    int flagsByte();
     void chainChanged();
     void layerFxModeChanged();
     void fetchOnActivation();

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-using Kind = ControlRow::Kind;
+using Kind = Binding::Kind;
 using Sent = KB3Edit::Sent;
 
 /** One piece of the page, in the order the page is built: a control with how its key is
@@ -24,7 +24,7 @@ struct KB3EPK::Row
 
     Piece piece = Piece::control;
     juce::Rectangle<int> bounds;
-    ControlRow control {};
+    Binding control {};
     KB3Edit edit {};
     int displayOffset = 0;
     bool onProgramTree = false; // bound to the Program's tree and hidden until a version shows it
@@ -55,47 +55,47 @@ const std::vector<juce::String> lowHigh { "Low", "High" };
 const std::vector<juce::String> attackClicks { "Normal", "Hard", "PercHard" };
 const std::vector<juce::String> releaseClicks { "Normal", "Hard" };
 
-ControlRow gainDial (const DeclaredKey& key)
+Binding gainDial (const DeclaredKey& key)
 {
     return { Kind::knob, key, "Gain", -120, 120, nullptr, nullptr, "dB", 0, -1, ReadAs::int8, 0.2f, 1 };
 }
 
-ControlRow frequencyDial (const DeclaredKey& key)
+Binding frequencyDial (const DeclaredKey& key)
 {
     return { Kind::knob, key, "Freq.", 0, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 };
 }
 
-ControlRow widthDial (const DeclaredKey& key)
+Binding widthDial (const DeclaredKey& key)
 {
     return { Kind::knob, key, "Width", -64, 64, nullptr, nullptr, "ST", 0, -1, ReadAs::int8, 2.0f, 0 };
 }
 
-ControlRow combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items)
+Binding combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items)
 {
     return { Kind::combo, key, caption, 0, 0, &items, nullptr, "", 0, -1, ReadAs::uint8 };
 }
 
-ControlRow toggle (const DeclaredKey& key, const char* caption)
+Binding toggle (const DeclaredKey& key, const char* caption)
 {
     return { Kind::toggle, key, caption, 0, 1, nullptr, nullptr, "", 0, -1, ReadAs::uint8 };
 }
 
-ControlRow plainDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, const char* unit)
+Binding plainDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, const char* unit)
 {
     return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, ReadAs::uint8 };
 }
 
-ControlRow tableDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, const std::vector<juce::String>& table, const char* unit)
+Binding tableDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, const std::vector<juce::String>& table, const char* unit)
 {
     return { Kind::knob, key, caption, minimum, maximum, &table, nullptr, unit, 0, -1, ReadAs::uint8 };
 }
 
-ControlRow scaledDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, float scale, int decimals, const char* unit, ReadAs read = ReadAs::uint8)
+Binding scaledDial (const DeclaredKey& key, const char* caption, int minimum, int maximum, float scale, int decimals, const char* unit, ReadAs read = ReadAs::uint8)
 {
     return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, read, scale, decimals };
 }
 
-Row control (ControlRow shown, int x, int y, KB3Edit edit = {}, int displayOffset = 0)
+Row control (Binding shown, int x, int y, KB3Edit edit = {}, int displayOffset = 0)
 {
     return { Piece::control, { x, y, 0, 0 }, shown, edit, displayOffset };
 }

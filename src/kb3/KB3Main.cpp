@@ -7,7 +7,7 @@
 #include "layer/HsegKeys.h"
 #include "layer/LayerKeys.h"
 
-using Kind = ControlRow::Kind;
+using Kind = Binding::Kind;
 using Sent = KB3Edit::Sent;
 
 namespace
@@ -106,11 +106,7 @@ void KB3Main::addDrawbars()
 {
     for (int i = 0; i < numDrawbars; ++i)
     {
-        const auto& level = KB3Keys::drawbars[i];
-        auto slider = std::make_unique<KDial> (0, 127, level.toString(), tree.get(), nullptr, "", 0, true, 1);
-        auto* shown = slider.get();
-        addAndMakeVisible (*slider);
-        controls.adopt (std::move (slider), level, shown, -1, ReadAs::uint8);
+        controls.add ({ Kind::invertedSlider, KB3Keys::drawbars[i], "", 0, 127, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
 
         const auto& tune = KB3Keys::bartones[i];
         controls.add ({ Kind::knob, tune, kb3DrawbarFootageLabels[(size_t) i].toRawUTF8(), -12, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 }, tree.get(), *this);

@@ -14,7 +14,7 @@ constexpr int holdSustainSegment = 3;
 ASR::ASR (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
     : ModBlock (std::move (modelTypeToUse), blockIndex, owningLayerIndex, "ASR ", { 3, 2 })
 {
-    using Kind = ControlRow::Kind;
+    using Kind = Binding::Kind;
 
     controls.addAll ({
                          { Kind::combo, ModBlockKeys::trigger, "Trigger", 0, 0, &controlSourceLabels(), &controlSourceIds(), "", 0, 0 },
@@ -30,16 +30,16 @@ ASR::ASR (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
     addAndMakeVisible (*display);
 
     auto& bindings = controls.getBindings();
-    bindings.find (ModBlockKeys::mode)->action = [this] (int mode)
+    bindings.find (ModBlockKeys::mode)->action = [this] (KBase&, int mode)
     {
         display->setSustainSegment (mode == holdMode ? holdSustainSegment : 0);
         drawSegment (0, readStoredValue (getTree()[ModBlockKeys::delay], ReadAs::int16));
     };
-    bindings.find (ModBlockKeys::delay)->action = [this] (int v)
+    bindings.find (ModBlockKeys::delay)->action = [this] (KBase&, int v)
     { drawSegment (0, v); };
-    bindings.find (ModBlockKeys::attack)->action = [this] (int v)
+    bindings.find (ModBlockKeys::attack)->action = [this] (KBase&, int v)
     { drawSegment (1, v); };
-    bindings.find (ModBlockKeys::release)->action = [this] (int v)
+    bindings.find (ModBlockKeys::release)->action = [this] (KBase&, int v)
     { drawSegment (2, v); };
 
     setSize (705, 115);

@@ -7,18 +7,17 @@
 #include "constants/Tables.h"
 #include "layer/ModSourceUpdate.h"
 #include "protocol/KObjectProtocol.h"
-#include "protocol/LiveEdit.h"
 #include "protocol/RequestQueue.h"
 
 namespace
 {
-using Kind = ControlRow::Kind;
+using Kind = Binding::Kind;
 
 // The segment's controls in the order they are made, each with the parameter of its live
 // edit (the coarse pitch sends none from here: it lives in the layer's tree).
-const std::vector<ControlRow>& controlRows()
+const std::vector<Binding>& controlRows()
 {
-    static const std::vector<ControlRow> rows {
+    static const std::vector<Binding> rows {
         { Kind::knob, CsegKeys::pitch, "Pitch", -128, 127, nullptr, nullptr, "ST" },
         { Kind::knob, CsegKeys::fine, "Fine", -100, 100, nullptr, nullptr, "ct", 0, 0x10 },
         { Kind::knob, CsegKeys::finehz, "Hz", -100, 100, nullptr, nullptr, "Hz", 0, 0x1B, ReadAs::int16, 0.1f, 1 },
@@ -118,30 +117,44 @@ void Cseg::addControls()
     {
         const auto name = "L" + juce::String (layerIndex + 1) + notice.suffix;
         const auto keyName = notice.key.toString();
-        bindings.find (notice.key)->action = [keyName, name] (int)
+        bindings.find (notice.key)->action = [keyName, name] (KBase&, int)
         { notifyModSourceUpdate (keyName, name); };
     }
 
-    // Bound before the layer hands their dials over, so their live edits have a parameter.
-    bindings.bind (CsegKeys::algorithm, {}, algorithmParameter);
-    bindings.bind (CsegKeys::altinput, {}, altInputParameter);
+    // Bound before the layer hands their dials over, so that their live edits go out from the
+    // start.
+    bindings.bind (algorithmRow());
+    bindings.bind (altInputRow());
 }
 
-void Cseg::adoptDial (std::unique_ptr<KLabeledDial> dial, const juce::Identifier& key)
+// The number's live edit, sent as dialled.
+Binding Cseg::algorithmRow()
 {
-    auto* shown = dial.get();
-    const auto parameter = controls.getBindings().find (key)->parameter;
-    controls.adopt (std::move (dial), key, shown, parameter);
+    Binding row { Binding::Kind::none, CsegKeys::algorithm };
+    row.parameter = algorithmParameter;
+    return row;
+}
+
+// The alternative input goes out as its byte: none (0) as 127, a layer one down.
+Binding Cseg::altInputRow()
+{
+    Binding row { Binding::Kind::none, CsegKeys::altinput };
+    row.parameter = altInputParameter;
+    row.read = ReadAs::uint8;
+    row.sent = SendAs::coded;
+    return row;
 }
 
 void Cseg::setAlgorithmDial (std::unique_ptr<KLabeledDial> dial)
 {
-    adoptDial (std::move (dial), CsegKeys::algorithm);
+    auto* shown = dial.get();
+    controls.adopt (std::move (dial), shown, algorithmRow());
 }
 
 void Cseg::setAltInputDial (std::unique_ptr<KLabeledDial> dial)
 {
-    adoptDial (std::move (dial), CsegKeys::altinput);
+    auto* shown = dial.get();
+    controls.adopt (std::move (dial), shown, altInputRow());
 }
 
 void Cseg::setRequester (KObjectProtocol* objectTakingReplies)
@@ -268,7 +281,7 @@ void Cseg::altInputChanged (int value)
         return;
     }
 
-    sendLiveEdit (CsegKeys::altinput, result == 0 ? 127 : result - 1);
+    sendLiveEdit (CsegKeys::altinput, result);
 }
 
 int Cseg::ownLayerRule (int value) const
@@ -289,9 +302,7 @@ int Cseg::ownLayerRule (int value) const
 
 void Cseg::sendLiveEdit (const juce::Identifier& key, int value)
 {
-    const auto address = getLiveEditAddress();
-    const auto* row = controls.getBindings().find (key);
-    sendParameterChange (address.level, address.layer, address.block, address.instance, static_cast<juce::uint8> (row->parameter), value);
+    BindingTable::send (*controls.getBindings().find (key), value, rowContext());
 }
 
 void Cseg::resized()

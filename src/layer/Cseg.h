@@ -64,7 +64,8 @@ protected:
 
 private:
     void addControls();
-    void adoptDial (std::unique_ptr<KLabeledDial> dial, const juce::Identifier& key);
+    static Binding algorithmRow();
+    static Binding altInputRow();
     void algorithmChanged (int number);
     void altInputChanged (int value);
     int ownLayerRule (int value) const;

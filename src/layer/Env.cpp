@@ -43,11 +43,6 @@ constexpr int naturalMode = 1;
 constexpr int release1 = 4;
 constexpr int release2 = 5;
 constexpr int release3 = 6;
-
-int asSignedByte (int value)
-{
-    return static_cast<juce::int8> (static_cast<juce::uint8> (value));
-}
 } // namespace
 
 Env::Env (juce::String title, int envelopeIndexToUse, int owningLayerIndex, juce::ValueTree* programTreeToUse)
@@ -89,14 +84,14 @@ void Env::addCombos()
     if (envelopeIndex == 0)
         addAndMakeVisible (*modeBox);
 
-    controls.adopt (std::move (mode), ModBlockKeys::envcflags, modeBox, modeParameter);
-
-    auto& modeRow = *controls.getBindings().find (ModBlockKeys::envcflags);
+    using Kind = Binding::Kind;
+    Binding modeRow { Kind::combo, ModBlockKeys::envcflags };
+    modeRow.parameter = modeParameter;
     modeRow.block = envelopeControlBlock;
-    modeRow.action = [this] (int v)
+    modeRow.action = [this] (KBase&, int v)
     { showSegments (v != naturalMode); };
+    controls.adopt (std::move (mode), modeBox, modeRow);
 
-    using Kind = ControlRow::Kind;
     controls.add ({ Kind::combo, ModBlockKeys::looptype, "Loop Type", 0, 0, &envLoopTypeLabels, &envLoopTypeValues, "", 0, loopParameter }, tree.get(), *this);
     controls.add ({ Kind::combo, ModBlockKeys::loops, "# Loops", 0, 0, &envLoopCountLabels, nullptr, "", 0, loopParameter }, tree.get(), *this);
     loopTypeBox = controls.combo (ModBlockKeys::looptype);
@@ -110,12 +105,12 @@ void Env::bindLoop()
     auto& loopType = *bindings.find (ModBlockKeys::looptype);
     auto& loops = *bindings.find (ModBlockKeys::loops);
 
-    loopType.sentValue = loops.sentValue = [this] (int)
-    { return loopValue(); };
+    // Both go out as the byte that holds them.
+    loopType.sent = loops.sent = SendAs::field;
 
     // A loop is drawn from the first attack's start, so that segment is drawn again, with
     // its time as stored.
-    loopType.action = [this] (int v)
+    loopType.action = [this] (KBase&, int v)
     {
         display->setLoopType (v & 7);
         display->setSegmentTime (0, envTimeSeconds (readStoredValue (getTree()[ModBlockKeys::att1time], ReadAs::int16)));
@@ -133,13 +128,15 @@ void Env::addTimeDials()
         auto* shown = dial.get();
         timeDials[static_cast<size_t> (s)] = shown;
         addAndMakeVisible (*shown);
-        controls.adopt (std::move (dial), segment.timeKey, shown, segment.timeParameter);
 
-        auto& row = *controls.getBindings().find (segment.timeKey);
-        row.sentValue = [this, s] (int v)
-        { return asSignedByte (effectiveTime (s, v)); };
-        row.action = [this, s] (int v)
+        Binding row { Binding::Kind::none, segment.timeKey };
+        row.parameter = segment.timeParameter;
+        row.sent = SendAs::own;
+        row.ownRule = [this, s] (const KBase&, int v)
+        { return static_cast<int> (static_cast<juce::int8> (static_cast<juce::uint8> (effectiveTime (s, v)))); };
+        row.action = [this, s] (KBase&, int v)
         { display->setSegmentTime (s, envTimeSeconds (effectiveTime (s, v))); };
+        controls.adopt (std::move (dial), shown, row);
     }
 }
 
@@ -160,15 +157,13 @@ void Env::addLevelDials()
 
         // The amplitude envelope's release 1 and 2 levels are unsigned bytes; every level from
         // release 1 on goes out as a signed byte.
-        const auto read = releaseReachesPast100 ? ReadAs::uint8 : ReadAs::int16;
-        controls.adopt (std::move (dial), segment.levelKey, shown, segment.levelParameter, read);
-
-        auto& row = *controls.getBindings().find (segment.levelKey);
-        row.action = [this, s] (int v)
+        Binding row { Binding::Kind::none, segment.levelKey };
+        row.parameter = segment.levelParameter;
+        row.read = releaseReachesPast100 ? ReadAs::uint8 : ReadAs::int16;
+        row.sent = s >= release1 ? SendAs::signedByte : SendAs::value;
+        row.action = [this, s] (KBase&, int v)
         { display->setSegmentLevel (s, static_cast<float> (v)); };
-
-        if (s >= release1)
-            row.sentValue = asSignedByte;
+        controls.adopt (std::move (dial), shown, row);
     }
 }
 
@@ -193,13 +188,6 @@ int Env::effectiveTime (int segment, int value) const noexcept
         return value;
 
     return value < 4 ? 0 : value;
-}
-
-int Env::loopValue() const
-{
-    const auto loops = readStoredValue (tree->getProperty (ModBlockKeys::loops), ReadAs::int16);
-    const auto loopType = readStoredValue (tree->getProperty (ModBlockKeys::looptype), ReadAs::int16);
-    return loops * 8 + (loopType & 7);
 }
 
 const BlockLayout* Env::getLayout() const

@@ -48,7 +48,6 @@ private:
     // The time a segment is drawn and sent with: below 4 counts as 0, except the amplitude
     // envelope's first attack time.
     int effectiveTime (int segment, int value) const noexcept;
-    int loopValue() const;
 
     juce::ValueTree* programTree;
     std::unique_ptr<LabelLine> titleLine;

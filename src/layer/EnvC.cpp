@@ -85,35 +85,40 @@ EnvC::~EnvC() = default;
 
 void EnvC::addStageControls (Stage stage)
 {
-    using Kind = ControlRow::Kind;
+    using Kind = Binding::Kind;
 
     for (const auto& row : stageControlRows())
     {
         if (row.stage != stage)
             continue;
 
-        const auto& key = row.key.get();
         juce::Component* control = nullptr;
 
         if (row.column == source)
         {
-            control = &controls.add ({ Kind::combo, row.key, "Source", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, row.parameter }, tree.get(), *this);
+            Binding combo { Kind::combo, row.key, "Source", 0, 0, &layerControlSourceLabels, &layerControlSourceIds, "", 0, row.parameter };
+            combo.block = row.block;
+            control = &controls.add (combo, tree.get(), *this);
         }
         else if (stage == impact)
         {
             auto dial = impactDial (row, tree.get());
             auto* shown = dial.get();
             addAndMakeVisible (*shown);
-            control = &controls.adopt (std::move (dial), key, shown, row.parameter);
+            Binding impactRow { Kind::none, row.key };
+            impactRow.parameter = row.parameter;
+            impactRow.block = row.block;
+            control = &controls.adopt (std::move (dial), shown, impactRow);
         }
         else
         {
-            control = &controls.add ({ Kind::knob, row.key, columnCaptions[row.column], 0, 86, &envAdjustLabels, nullptr, "x", 0, row.parameter }, tree.get(), *this);
-            controls.getBindings().find (key)->sentValue = [] (int v)
-            { return v - envAdjustUnity; };
+            // Sent as the byte's signed index from unity, as the image writes it.
+            Binding rate { Kind::knob, row.key, columnCaptions[row.column], 0, 86, &envAdjustLabels, nullptr, "x", 0, row.parameter };
+            rate.block = row.block;
+            rate.sent = SendAs::coded;
+            control = &controls.add (rate, tree.get(), *this);
         }
 
-        controls.getBindings().find (key)->block = row.block;
         stageControls[stage][row.column] = control;
     }
 }

@@ -7,7 +7,7 @@
 FUN::FUN (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
     : ModBlock (std::move (modelTypeToUse), blockIndex, owningLayerIndex, "FUN ", { 4, 3 })
 {
-    using Kind = ControlRow::Kind;
+    using Kind = Binding::Kind;
 
     controls.addAll ({
                          { Kind::combo, ModBlockKeys::inputa, "Input a", 0, 0, &funInputLabels(), &funInputIds(), "", 0, 1 },

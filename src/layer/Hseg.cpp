@@ -13,33 +13,33 @@
 
 namespace
 {
-using Kind = ControlRow::Kind;
+using Kind = Binding::Kind;
 
 // Every dial starts wide open; the DSP-function setup gives it its function's range.
-ControlRow knob (const DeclaredKey& key, const char* caption, int parameter)
+Binding knob (const DeclaredKey& key, const char* caption, int parameter)
 {
     return { Kind::knob, key, caption, -255, 255, nullptr, nullptr, "", 0, parameter };
 }
 
-ControlRow combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items, const std::vector<int>* ids, int parameter)
+Binding combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items, const std::vector<int>* ids, int parameter)
 {
     return { Kind::combo, key, caption, 0, 0, &items, ids, "", 0, parameter };
 }
 
 // The controls and the parameters of their live edits, in the order they are stacked. The
 // frequency readout lies between the main dials and the rest.
-const std::vector<ControlRow>& mainDialRows()
+const std::vector<Binding>& mainDialRows()
 {
-    static const std::vector<ControlRow> rows {
+    static const std::vector<Binding> rows {
         knob (HsegKeys::coarse, "", 1),
         knob (HsegKeys::coarseu, "", 1),
     };
     return rows;
 }
 
-const std::vector<ControlRow>& otherControlRows()
+const std::vector<Binding>& otherControlRows()
 {
-    static const std::vector<ControlRow> rows {
+    static const std::vector<Binding> rows {
         knob (LayerKeys::fine, "fine", 2),
         knob (HsegKeys::fineks, "fine", 2),
         knob (HsegKeys::finehz, "Hz", 12),
@@ -55,12 +55,6 @@ const std::vector<ControlRow>& otherControlRows()
         combo (HsegKeys::depthcontrol, "Depth Ctl", layerControlSourceLabels, &layerControlSourceIds, 7),
     };
     return rows;
-}
-
-// The unsigned views of the parameter bytes go to the instrument as the signed byte.
-int asSignedByte (int value)
-{
-    return value <= 127 ? value : value - 256;
 }
 
 struct SourceRow
@@ -122,14 +116,15 @@ void Hseg::addControls()
 
 void Hseg::addBindingRules()
 {
+    // The unsigned views of the parameter bytes go to the instrument as the signed byte.
     auto& bindings = controls.getBindings();
-    bindings.find (HsegKeys::coarseu)->sentValue = asSignedByte;
-    bindings.find (HsegKeys::fineks)->sentValue = asSignedByte;
-    bindings.find (HsegKeys::coarse)->action = [this] (int)
+    bindings.find (HsegKeys::coarseu)->sent = SendAs::signedByte;
+    bindings.find (HsegKeys::fineks)->sent = SendAs::signedByte;
+    bindings.find (HsegKeys::coarse)->action = [this] (KBase&, int)
     { showFrequency(); };
 
     for (const auto& source : sourceRows)
-        bindings.find (source.key)->action = [this, &source] (int)
+        bindings.find (source.key)->action = [this, &source] (KBase&, int)
         { reportSourceChange (source.key, source.ending); };
 }
 
@@ -191,7 +186,7 @@ void Hseg::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::I
 
     // The instrument takes a fine value together with the coarse value it refines.
     if (key == LayerKeys::fine)
-        controls.getBindings().handle (*tree, HsegKeys::coarse, getLiveEditAddress());
+        controls.getBindings().handle (*tree, HsegKeys::coarse, rowContext());
 
     TableBlock::valueTreePropertyChanged (changedTree, key);
 }

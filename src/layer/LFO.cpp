@@ -7,7 +7,7 @@
 LFO::LFO (juce::String modelTypeToUse, int blockIndex, int owningLayerIndex)
     : ModBlock (std::move (modelTypeToUse), blockIndex, owningLayerIndex, "LFO ", { 5, 4 })
 {
-    using Kind = ControlRow::Kind;
+    using Kind = Binding::Kind;
 
     // The rate dials stop at 184: the note values past it are not offered.
     controls.addAll ({

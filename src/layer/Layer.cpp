@@ -10,14 +10,14 @@
 
 namespace
 {
-using Kind = ControlRow::Kind;
+using Kind = Binding::Kind;
 
 const std::vector<int> noFunctionIds { 0 };
 
 // The controls of the "Layer" page on the layer's tree, in the order they are made.
-const std::vector<ControlRow>& layerRows()
+const std::vector<Binding>& layerRows()
 {
-    static const std::vector<ControlRow> rows {
+    static const std::vector<Binding> rows {
         { Kind::toggle, LayerKeys::fmflag, "FM" },
         { Kind::toggle, LayerKeys::opaque, "Opaque" },
         { Kind::toggle, LayerKeys::sotenuto, "Sostenuto Pedal" },
@@ -62,9 +62,9 @@ const std::vector<ControlRow>& layerRows()
 }
 
 // Program-wide settings, shown on every layer's page and kept in the Program's tree.
-const std::vector<ControlRow>& programRows()
+const std::vector<Binding>& programRows()
 {
-    static const std::vector<ControlRow> rows {
+    static const std::vector<Binding> rows {
         { Kind::combo, ProgramKeys::remapen, "Drum Remap", 0, 0, &drumRemapLabels },
         { Kind::combo, ProgramKeys::exclmapid, "Exclusive Zone", 0, 0, &exclusiveZoneNames },
     };
@@ -174,7 +174,7 @@ void Layer::buildSelectors()
     for (int segment = 1; segment <= 4; ++segment)
     {
         const auto& key = LayerKeys::dspfid[segment];
-        const ControlRow row { Kind::combo, key, "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
+        const Binding row { Kind::combo, key, "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
         controls.build (row, tree.get());
         auto* selector = controls.combo (key);
         selector->getCombo().setJustificationType (juce::Justification::horizontallyCentred);

@@ -58,17 +58,24 @@ BoundControl Layer::controlShowing (const LayerEdits::Row& row) const
 
 void Layer::bindEdit (const LayerEdits::Row& row)
 {
-    auto& binding = controls.getBindings().bind (*row.key, controlShowing (row), row.block >= 0 ? row.parameter : -1, row.read);
+    Binding binding { Binding::Kind::none, *row.key };
+    binding.parameter = row.block >= 0 ? row.parameter : -1;
+    binding.read = row.read;
     binding.block = row.block;
     binding.instance = row.instance;
 
     if (row.sent != Sent::value)
-        binding.sentValue = [this, rule = row.sent] (int value)
+    {
+        binding.sent = SendAs::own;
+        binding.ownRule = [this, rule = row.sent] (const KBase&, int value)
         { return sentValue (rule, value); };
+    }
 
     if (row.action != Action::none || row.flagsShift >= 0)
-        binding.action = [this, &row] (int value)
+        binding.action = [this, &row] (KBase&, int value)
         { runEditAction (row, value); };
+
+    controls.getBindings().bind (binding, controlShowing (row));
 }
 
 //==============================================================================
@@ -81,7 +88,7 @@ void Layer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::
     if (isSegmentFunctionKey (key) && layerInt (LayerKeys::algstate) != 0)
         return;
 
-    controls.getBindings().handle (changedTree, key, { 2, layerIndex, 1, 0 });
+    controls.getBindings().handle (changedTree, key, { *this, { 2, layerIndex, 1, 0 }, {}, nullptr });
 }
 
 int Layer::sentValue (LayerEdits::Sent rule, int value) const

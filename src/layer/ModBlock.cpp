@@ -30,7 +30,7 @@ void ModBlock::valueTreePropertyChanged (juce::ValueTree& changedTree, const juc
 
     if (storingSharedValue)
     {
-        controls.getBindings().show (changedTree, key);
+        controls.getBindings().show (changedTree, key, rowContext());
         return;
     }
 

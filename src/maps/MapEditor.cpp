@@ -72,9 +72,10 @@ KLabeledDial& MapEditor::addDial (std::unique_ptr<KLabeledDial> dial)
 {
     addAndMakeVisible (*dial);
 
-    auto& row = bindings.bind (dial->getDial().getName(), dial.get());
-    row.action = [this, index = static_cast<int> (dials.size())] (int value)
+    Binding row { Binding::Kind::none, juce::Identifier (dial->getDial().getName()) };
+    row.action = [this, index = static_cast<int> (dials.size())] (KBase&, int value)
     { dialValueChanged (index, value); };
+    bindings.bind (row, dial.get());
 
     dials.push_back (std::move (dial));
     return *dials.back();
@@ -107,7 +108,7 @@ void MapEditor::valueTreePropertyChanged (juce::ValueTree& changedTree, const ju
     else if (key == ObjectKeys::name)
         nameLabel.setText (changedTree[key].toString(), juce::dontSendNotification);
     else
-        bindings.handle (changedTree, key, {}); // a map sends no live edits
+        bindings.handle (changedTree, key, { *this, {}, {}, nullptr }); // a map sends no live edits
 }
 
 void MapEditor::layOutHeader()

@@ -124,15 +124,19 @@ Parameters::Parameters()
         auto combo = std::make_unique<KLabeledComboBox> (controlKey.toString(), tree.get(), juce::String(), controllerNames, std::vector<int>());
         controllerCombos[index] = combo.get();
         addChildComponent (*combo);
-        controls.adopt (std::move (combo), controlKey, controllerCombos[index], -1, ReadAs::whole);
-        controls.getBindings().bind (controlKey, controllerCombos[index], -1, ReadAs::whole).action = [this] (int)
+        Binding controlRow { Binding::Kind::none, controlKey };
+        controlRow.read = ReadAs::whole;
+        controlRow.action = [this] (KBase&, int)
         { resized(); };
+        controls.adopt (std::move (combo), controllerCombos[index], controlRow);
 
         const auto& valueKey = keys().vvalue[row];
         auto slider = std::make_unique<KDial> (0, 128, valueKey.toString(), tree.get(), &midiValueLabels, juce::String(), 0, false, 0);
         valueSliders[index] = slider.get();
         addChildComponent (*slider);
-        controls.adopt (std::move (slider), valueKey, valueSliders[index], -1, ReadAs::uint8);
+        Binding valueRow { Binding::Kind::none, valueKey };
+        valueRow.read = ReadAs::uint8;
+        controls.adopt (std::move (slider), valueSliders[index], valueRow);
 
         rowItems[index] = -1;
         rowSources[index] = -1;

@@ -4,6 +4,7 @@
 #include "ProgramLayouts.h"
 #include "constants/ProgramKeys.h"
 #include "effects/FxKeys.h"
+#include "effects/FxLayouts.h"
 
 namespace
 {
@@ -15,11 +16,6 @@ constexpr int progLayerCountOffset = 4;
 // A program FX slot reports its chain as slot + 1; the Program tells them from its layers'
 // (1 to 32) as 33 to 35.
 constexpr int programFxReceivedOffset = 32;
-
-int lowByte (const juce::var& value)
-{
-    return storedInt (value) & 0xFF;
-}
 } // namespace
 
 ProgCommon::ProgCommon (juce::ValueTree* programTreeToUse, KObjectProtocol* requester)
@@ -34,43 +30,64 @@ ProgCommon::ProgCommon (juce::ValueTree* programTreeToUse, KObjectProtocol* requ
         fxb->setRequester (requester);
     }
 
-    controls.getBindings().bind (FxKeys::received, {}, -1, ReadAs::whole).action = [this] (int value)
-    { passReceivedOn (value); };
-
-    bindAuxControls (getFxSlot (1), FxKeys::fxbtypeaux1, FxKeys::fxbaux1send, FxKeys::prepost1, FxKeys::mod1, 2, 6);
-    bindAuxControls (getFxSlot (2), FxKeys::fxbtypeaux2, FxKeys::fxbaux2send, FxKeys::prepost2, FxKeys::mod2, 3, 7);
+    bindRows();
 }
 
 ProgCommon::~ProgCommon() = default;
 
-void ProgCommon::bindAuxControls (FXB& slot, const juce::Identifier& type, const juce::Identifier& send, const juce::Identifier& prePost, const juce::Identifier& mod, int sendParameter, int modParameter)
+/* The aux settings the insert slot's record carries are shown on the aux slots' controls.
+   Each live edit carries its whole byte of the record: the aux types go with the insert's
+   output, a send with its pre/post switch. */
+void ProgCommon::bindRows()
 {
+    using Kind = Binding::Kind;
     auto& bindings = controls.getBindings();
-    const auto& slotControls = slot.getOwnerControls();
 
-    auto& typeRow = bindings.bind (type, slotControls.combo (type), 0, ReadAs::uint8);
-    typeRow.action = [&slot] (int auxType)
-    { slot.setSendType (auxType); };
-    typeRow.sentValue = [this] (int)
-    { return outputAndTypes(); };
+    Binding received { Kind::none, FxKeys::received };
+    received.read = ReadAs::whole;
+    received.action = [this] (KBase&, int value)
+    { passReceivedOn (value); };
+    bindings.bind (received);
 
-    bindings.bind (send, slotControls.dial (send), sendParameter, ReadAs::int8).sentValue = [this, prePost, send] (int)
-    { return prePostAndSend (prePost, send); };
-    bindings.bind (prePost, slotControls.combo (prePost), sendParameter, ReadAs::uint8).sentValue = [this, prePost, send] (int)
-    { return prePostAndSend (prePost, send); };
-    bindings.bind (mod, slotControls.combo (mod), modParameter, ReadAs::uint8);
+    struct Aux
+    {
+        int slot;
+        const juce::Identifier& type;
+        const juce::Identifier& send;
+        const juce::Identifier& prePost;
+        const juce::Identifier& mod;
+        int sendParameter;
+        int modParameter;
+    };
+
+    for (const auto& aux : { Aux { 1, FxKeys::fxbtypeaux1, FxKeys::fxbaux1send, FxKeys::prepost1, FxKeys::mod1, 2, 6 },
+                             Aux { 2, FxKeys::fxbtypeaux2, FxKeys::fxbaux2send, FxKeys::prepost2, FxKeys::mod2, 3, 7 } })
+    {
+        auto& slot = getFxSlot (aux.slot);
+        const auto& shown = slot.getOwnerControls();
+        const auto row = [] (const juce::Identifier& key, int parameter, ReadAs read, SendAs sent)
+        {
+            Binding r { Kind::none, key };
+            r.parameter = parameter;
+            r.read = read;
+            r.sent = sent;
+            return r;
+        };
+
+        bindings.bind (row (aux.type, 0, ReadAs::uint8, SendAs::field), shown.combo (aux.type)).action = [&slot] (KBase&, int auxType)
+        { slot.setSendType (auxType); };
+        bindings.bind (row (aux.send, aux.sendParameter, ReadAs::int8, SendAs::field), shown.dial (aux.send));
+        bindings.bind (row (aux.prePost, aux.sendParameter, ReadAs::uint8, SendAs::field), shown.combo (aux.prePost));
+        bindings.bind (row (aux.mod, aux.modParameter, ReadAs::uint8, SendAs::value), shown.combo (aux.mod));
+    }
 }
 
-// The insert slot's output with both aux types, as the record's flags byte holds them.
-int ProgCommon::outputAndTypes() const
+// The rows' packed bytes are the insert slot's record's: its output in the slot's tree, the
+// aux settings here. (The slots report to this tree while they are made.)
+RowContext ProgCommon::rowContext()
 {
-    const auto output = lowByte (fxSlots[0]->getTree()[FxKeys::fxboutput]);
-    return static_cast<juce::uint16> (output + 2 * lowByte ((*tree)[FxKeys::fxbtypeaux1]) + 4 * lowByte ((*tree)[FxKeys::fxbtypeaux2]));
-}
-
-int ProgCommon::prePostAndSend (const juce::Identifier& prePost, const juce::Identifier& send) const
-{
-    return static_cast<juce::uint16> (lowByte ((*tree)[prePost]) * 128 + lowByte ((*tree)[send]));
+    auto* insert = fxSlots[0] != nullptr ? &fxSlots[0]->getTree() : nullptr;
+    return { *this, getLiveEditAddress(), { insert, tree.get(), programTree }, &FxLayouts::recordFor (0) };
 }
 
 void ProgCommon::passReceivedOn (int value)

@@ -47,11 +47,10 @@ public:
 protected:
     BlockTrees getTrees() override;
     LiveEditAddress getLiveEditAddress() const override { return { 1, 0, 5, 0 }; }
+    RowContext rowContext() override;
 
 private:
-    void bindAuxControls (FXB& slot, const juce::Identifier& type, const juce::Identifier& send, const juce::Identifier& prePost, const juce::Identifier& mod, int sendParameter, int modParameter);
-    int outputAndTypes() const;
-    int prePostAndSend (const juce::Identifier& prePost, const juce::Identifier& send) const;
+    void bindRows();
     void passReceivedOn (int value);
     static int keywordFieldLength (const ImageView& image, int keywordPos, int count);
 

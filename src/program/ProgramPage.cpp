@@ -149,10 +149,10 @@ void ProgramPage::addRow (const Row& row, juce::ValueTree* programTree)
         case Kind::combo:
         case Kind::knob:
         {
-            ControlRow control;
-            control.kind = row.kind == Kind::toggle  ? ControlRow::Kind::toggle
-                           : row.kind == Kind::combo ? ControlRow::Kind::combo
-                                                     : ControlRow::Kind::knob;
+            Binding control;
+            control.kind = row.kind == Kind::toggle  ? Binding::Kind::toggle
+                           : row.kind == Kind::combo ? Binding::Kind::combo
+                                                     : Binding::Kind::knob;
             control.key = row.key;
             control.caption = row.caption;
             control.minimum = row.minimum;

@@ -359,9 +359,35 @@ bool keptBitsStillShown (const FieldPart& part, const ValueCodec* codec, const B
 }
 } // namespace
 
-juce::uint32 encodePart (const FieldPart& part, const juce::var& stored)
+juce::uint32 encodeField (const Field& field, const BlockTrees& trees)
 {
-    return encodeValue (part, part.codec, storedInt (stored));
+    juce::uint32 fieldBits = 0;
+
+    for (const auto& part : field.parts)
+    {
+        if (! part.emitted)
+            continue;
+
+        const auto* tree = treeFor (trees, part);
+        const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
+        const auto value = static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees)));
+        const auto* codec = codecOf (part, trees);
+        juce::uint32 bits = 0;
+        fieldBits |= keptBitsStillShown (part, codec, trees, value, bits) ? bits : encodeValue (part, codec, value);
+    }
+
+    return fieldBits;
+}
+
+juce::uint32 encodePart (const FieldPart& part, int value, const BlockTrees& trees)
+{
+    return encodeValue (part, codecOf (part, trees), value);
+}
+
+juce::uint32 codedValue (const FieldPart& part, int value, const BlockTrees& trees)
+{
+    const auto* codec = codecOf (part, trees);
+    return codec != nullptr ? codec->encode (value) : static_cast<juce::uint32> (value);
 }
 
 void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& trees) const
@@ -408,24 +434,7 @@ void BlockLayout::parse (const ImageView& image, int& pos, const BlockTrees& tre
 void BlockLayout::emit (std::vector<juce::uint8>& out, const BlockTrees& trees) const
 {
     for (const auto& field : fields)
-    {
-        juce::uint32 fieldBits = 0;
-
-        for (const auto& part : field.parts)
-        {
-            if (! part.emitted)
-                continue;
-
-            const auto* tree = treeFor (trees, part);
-            const auto stored = tree != nullptr ? storedInt (tree->getProperty (part.key)) : 0;
-            const auto value = static_cast<int> (static_cast<juce::uint32> (stored - offsetOf (part, trees)));
-            const auto* codec = codecOf (part, trees);
-            juce::uint32 bits = 0;
-            fieldBits |= keptBitsStillShown (part, codec, trees, value, bits) ? bits : encodeValue (part, codec, value);
-        }
-
-        pushField (out, field.numBytes, fieldBits);
-    }
+        pushField (out, field.numBytes, encodeField (field, trees));
 }
 
 namespace TextFields

@@ -87,12 +87,35 @@ struct FieldPart
     // Where the part's bits as read are kept (in the own tree), for a value that more than
     // one bit pattern reads as; invalid: nothing is kept.
     juce::Identifier keptBitsKey;
+
+    // The field's bits that are the part's.
+    juce::uint32 mask() const noexcept { return (numBits >= 32 ? 0xFFFFFFFFu : (1u << numBits) - 1u) << shift; }
 };
 
 struct Field
 {
     int numBytes = 1;
     std::vector<FieldPart> parts; // none: bytes read past and written back as 0
+
+    // The part that writes the key; null where none does.
+    const FieldPart* partOf (const juce::Identifier& key) const
+    {
+        for (const auto& part : parts)
+            if (part.emitted && part.key == key)
+                return &part;
+
+        return nullptr;
+    }
+
+    // The part that keeps the whole field as it was read, never writing it back; null: none.
+    const FieldPart* keptPart() const
+    {
+        for (const auto& part : parts)
+            if (! part.emitted && part.parsed && part.shift == 0 && part.numBits == numBytes * 8)
+                return &part;
+
+        return nullptr;
+    }
 };
 
 enum class FieldType : juce::uint8
@@ -194,6 +217,16 @@ public:
     int size() const noexcept { return numBytes; }
     const std::vector<Field>& getFields() const noexcept { return fields; }
 
+    // The field that writes the key; null where no field does.
+    const Field* fieldOf (const juce::Identifier& key) const
+    {
+        for (const auto& field : fields)
+            if (field.partOf (key) != nullptr)
+                return &field;
+
+        return nullptr;
+    }
+
 private:
     std::vector<Field> fields;
     int numBytes = 0;
@@ -203,9 +236,21 @@ private:
 // bool, parsers as int; anything missing or not a number is 0.
 int storedInt (const juce::var& value);
 
-// A part's bits from its stored value, and its value from its bits.
-juce::uint32 encodePart (const FieldPart& part, const juce::var& stored);
+// A part's value from its bits.
 int decodePart (const FieldPart& part, juce::uint32 fieldBits);
+
+/* One field's bits apart from the image, for a live edit that carries a packed byte: what
+   emit() writes, said by the same parts. */
+
+// The field's bits as emit() writes them from the trees.
+juce::uint32 encodeField (const Field& field, const BlockTrees& trees);
+
+// The bits the part writes for the value, in place in its field (the codec a switch key turns
+// off leaves the plain number).
+juce::uint32 encodePart (const FieldPart& part, int value, const BlockTrees& trees);
+
+// The value as the part's codec writes it, before the field cuts it to the part's bits.
+juce::uint32 codedValue (const FieldPart& part, int value, const BlockTrees& trees);
 
 /* Text fields: one character per byte (a byte of 0x80 or more is the character of that
    code), shown up to the first zero byte. The bytes themselves are kept beside the text, so

@@ -15,9 +15,14 @@ static void sendController (int controller, int value)
     sendMidi (juce::MidiMessage::controllerEvent (1, controller, value & 0x7F));
 }
 
+bool liveEditsAreSent() noexcept
+{
+    return protocolReady && midiOutput != nullptr;
+}
+
 void sendParameterChange (juce::uint8 level, int layer, juce::uint8 block, int instance, juce::uint8 param, int value)
 {
-    if (! protocolReady || midiOutput == nullptr)
+    if (! liveEditsAreSent())
         return;
 
     if (level != lastEditLevel || layer != lastEditLayer || block != lastEditBlock)

@@ -19,6 +19,9 @@ enum LiveEditController : int
     valueLowController = 119
 };
 
+// Whether a live edit goes out now: the protocol is ready and an output is open.
+bool liveEditsAreSent() noexcept;
+
 // Values outside the 14-bit range are clamped to it.
 void sendParameterChange (juce::uint8 level, int layer, juce::uint8 block, int instance, juce::uint8 param, int value);
 

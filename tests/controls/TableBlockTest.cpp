@@ -19,9 +19,9 @@ class SampleBlock : public TableBlock
 public:
     SampleBlock()
     {
-        controls.addAll ({ { ControlRow::Kind::knob, Keys::pitch, "Pitch", -128, 127, nullptr, nullptr, " ST", 0, 5, ReadAs::int8 },
-                           { ControlRow::Kind::combo, Keys::mode, "Mode", 0, 0, &modes, nullptr, "", 0, 1 },
-                           { ControlRow::Kind::toggle, Keys::mono, "Mono" } },
+        controls.addAll ({ { Binding::Kind::knob, Keys::pitch, "Pitch", -128, 127, nullptr, nullptr, " ST", 0, 5, ReadAs::int8 },
+                           { Binding::Kind::combo, Keys::mode, "Mode", 0, 0, &modes, nullptr, "", 0, 1 },
+                           { Binding::Kind::toggle, Keys::mono, "Mono" } },
                          tree.get(),
                          *this);
     }
@@ -97,12 +97,13 @@ TEST_F (TableBlockTest, ARowCanSendAtABlockAndInstanceOfItsOwnAndShowingAloneSen
 
     log->clear();
     int actions = 0;
-    bindings.find ("pitch")->action = [&actions] (int)
+    bindings.find ("pitch")->action = [&actions] (KBase&, int)
     { ++actions; };
     juce::ValueTree other ("modeltype");
     other.setProperty ("pitch", 0xFD, nullptr);
-    EXPECT_TRUE (bindings.show (other, "pitch"));
-    EXPECT_FALSE (bindings.show (other, "unbound"));
+    const RowContext context { block, {}, {}, nullptr };
+    EXPECT_TRUE (bindings.show (other, "pitch", context));
+    EXPECT_FALSE (bindings.show (other, "unbound", context));
     EXPECT_EQ (block.getControls().dial ("pitch")->getDial().getValue(), -3.0);
     EXPECT_EQ (actions, 1);
     EXPECT_TRUE (log->messages.empty());
