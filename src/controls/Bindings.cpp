@@ -35,13 +35,36 @@ void showOnControl (const BoundControl& control, int value)
         (*toggle)->showState (value != 0);
 }
 
-Binding sentAt (Binding row, LiveEditAddress address, int parameter)
+Binding Binding::readAs (ReadAs reading) const
 {
+    auto row = *this;
+    row.read = reading;
+    return row;
+}
+
+Binding Binding::sentAt (LiveEditAddress address, int parameterSent) const
+{
+    auto row = *this;
     row.level = address.level;
     row.layer = address.layer;
     row.block = address.block;
     row.instance = address.instance;
-    row.parameter = parameter;
+    row.parameter = parameterSent;
+    return row;
+}
+
+Binding Binding::sentAs (SendAs rule, const BlockLayout* layoutOfRule) const
+{
+    auto row = *this;
+    row.sent = rule;
+    row.layout = layoutOfRule;
+    return row;
+}
+
+Binding Binding::withAction (Action more) const
+{
+    auto row = *this;
+    row.action = std::move (more);
     return row;
 }
 

@@ -122,10 +122,14 @@ struct Binding
     Action action {};                                // more to do after showing, with the value read
 
     BoundControl control {}; // the control found or built when the row is bound
-};
 
-// The row's live edit at an address of its own.
-Binding sentAt (Binding row, LiveEditAddress address, int parameter);
+    // The same row, read another way, sent at an address of its own or by another rule, or
+    // doing more.
+    Binding readAs (ReadAs reading) const;
+    Binding sentAt (LiveEditAddress address, int parameterSent) const;
+    Binding sentAs (SendAs rule, const BlockLayout* layoutOfRule = nullptr) const;
+    Binding withAction (Action more) const;
+};
 
 // A member function of the block whose table holds the row, as the row's action or rule.
 template <typename Block>

@@ -29,7 +29,7 @@ Program::Program()
 {
     const ScopedEditorConstruction building;
 
-    page = std::make_unique<ProgramPage> (tree.get(), std::array<juce::Label*, 4> { &idCaption, &numberLabel, &nameCaption, &nameLabel });
+    page = std::make_unique<ProgramPage> (tree.get(), std::array<juce::Label*, 4> { &idCaption, &numberLabel, &nameCaption, &nameLabel }, pageRows());
     fxPage = std::make_unique<KTabPage>();
     tabs.addTab ("Program", background, page.get(), false);
     tabs.addTab ("FX", background, fxPage.get(), false);

@@ -81,7 +81,6 @@ public:
 
 private:
     struct ImageRow;
-    struct ListenerRow;
 
     // ProgramImage.cpp
     static const std::vector<ImageRow>& imageRows();
@@ -120,8 +119,7 @@ private:
     void openMapEditorWindow (MapEditor& editor, KViewPort& viewport, std::unique_ptr<ObjectWindow>& window, const juce::Identifier& numberKey);
 
     // ProgramListener.cpp
-    static const std::vector<ListenerRow>& listenerRows();
-    int sentValue (const ListenerRow& row, int value) const;
+    static const std::vector<ProgramPage::Row>& pageRows();
     void showNumber (int value);
     void showName (int value);
     void showLayerCount (int value);

@@ -26,7 +26,8 @@ namespace
         { return stored != 0 ? 1u : 0u; }
     };
 
-    // The downward bend range is kept as the negated byte: 0x02 is -2, 0xFE is 2.
+    // The downward bend range is kept as the negated byte: 0x02 is -2, 0xFE is 2. Its live
+    // edit sends what this writes, before the byte cuts it.
     const ValueCodec negatedByte {
         [] (juce::uint32 bits)
         { return static_cast<int> (static_cast<juce::int8> (static_cast<juce::uint8> (0u - bits))); },

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "ProgLayer.h"
+#include "ProgramLayouts.h"
 #include "constants/LabelLists.h"
 #include "constants/ProgramKeys.h"
 #include "constants/Tables.h"
@@ -10,51 +11,86 @@
 #include "kb3/KB3Mod.h"
 #include "layer/LayerKeys.h"
 #include "protocol/BlockLayout.h"
-#include "protocol/LiveEdit.h"
 #include "protocol/ObjectKeys.h"
 #include "protocol/RequestQueue.h"
 
 namespace
 {
-// What a row sends for the value it read.
-enum class Sent : juce::uint8
-{
-    value,
-    switchesAsMinusOne, // the pads' "Switches" is -1 on the instrument
-    minusOne,           // the pads' channel is kept one up
-    plusOne,            // the subcategory is sent one up
-    negated,            // the downward bend range is kept negated
-    inverted,           // legato and attack portamento are sent as "off" flags
-    toneLeakStep        // the organ's leakage through its step table
-};
-
-constexpr int noParameter = -1;
+using Kind = Binding::Kind;
+using Row = ProgramPage::Row;
+using Piece = Row::Piece;
+using G = PageGroup;
 
 // The layer and page a navigation value names: layer index x 32 + page.
 int navigationLayer (int value) { return value >> 5; }
 int navigationPage (int value) { return value & 15; }
+
+Row title (const char* caption, PageGroup group = G::always)
+{
+    return { Piece::title, { Kind::none, {}, caption }, group };
+}
+
+Row control (Binding binding, PageGroup group = G::always)
+{
+    return { Piece::control, std::move (binding), group };
+}
+
+Row nameOf (const DeclaredKey& numberKey, PageGroup group = G::always)
+{
+    return { Piece::nameLabel, { Kind::none, numberKey }, group };
+}
+
+Row button (const char* caption, PageGroup group)
+{
+    return { Piece::button, { Kind::none, {}, caption }, group };
+}
+
+Row key (Binding binding)
+{
+    return { Piece::key, std::move (binding) };
+}
+
+Binding stored (const DeclaredKey& keyOfProgram, ReadAs read)
+{
+    return Binding { Kind::none, keyOfProgram }.readAs (read);
+}
+
+Binding toggle (const DeclaredKey& key, const char* caption)
+{
+    return Binding { Kind::toggle, key, caption }.readAs (ReadAs::whole);
+}
+
+Binding combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items)
+{
+    return { Kind::combo, key, caption, 0, 0, &items };
+}
+
+Binding knob (const DeclaredKey& key, const char* caption, int minimum, int maximum, const std::vector<juce::String>* table = nullptr, const char* unit = "")
+{
+    return { Kind::knob, key, caption, minimum, maximum, table, nullptr, unit };
+}
+
+// The organ's leakage, shown in half decibels below 0 and sent as the step the instrument takes.
+Binding leakageDial (const LiveEditAddress& address)
+{
+    auto dial = knob (ProgramKeys::toneleak, "Leakage", 0, 152, nullptr, "dB").readAs (ReadAs::uint8).sentAt (address, 1).sentAs (SendAs::listed);
+    dial.scale = 0.5f;
+    dial.decimals = 1;
+    dial.valueOffset = -192;
+    dial.sentList = &toneLeakSteps;
+    return dial;
+}
 } // namespace
 
-/** How the Program's listener takes one key of its tree: how the value is read, where its
-    live edit goes (no parameter: none) and the rule for what is sent, and what more is done. */
-struct Program::ListenerRow
-{
-    const juce::Identifier* key;
-    ReadAs shown;
-    LiveEditAddress address;
-    int parameter;
-    Sent rule;
-    void (Program::*action) (int value);
-};
-
-const std::vector<Program::ListenerRow>& Program::listenerRows()
+/* The "Program" page and what the Program does with each key of its tree, in the order the
+   page is built; the keys no control here shows come last. Legato and attack portamento go
+   out as the image's "off" bits and the downward bend as the image's negated byte: what their
+   codecs write. */
+const std::vector<ProgramPage::Row>& Program::pageRows()
 {
     namespace K = ProgramKeys;
-    constexpr auto int16 = ReadAs::int16;
     constexpr auto int8 = ReadAs::int8;
-    constexpr auto uint8 = ReadAs::uint8;
     constexpr auto whole = ReadAs::whole;
-    constexpr LiveEditAddress none {};
     constexpr LiveEditAddress common { 1, 0, 0, 0 };
     constexpr LiveEditAddress prog { 1, 0, 1, 0 };
     constexpr LiveEditAddress padsBlock { 1, 0, 7, 0 };
@@ -63,102 +99,70 @@ const std::vector<Program::ListenerRow>& Program::listenerRows()
     constexpr LiveEditAddress organ { 3, 0, 0, 0 };
     constexpr LiveEditAddress organMore { 3, 0, 1, 0 };
     constexpr LiveEditAddress organEnvelope { 2, 0, 9, 1 };
+    const auto* pads = &ProgramLayouts::pad16();
 
-    static const std::vector<ListenerRow> table {
-        { &ObjectKeys::number, whole, none, noParameter, Sent::value, &Program::showNumber },
-        { &ObjectKeys::name, whole, none, noParameter, Sent::value, &Program::showName },
-        { &K::numlayers, whole, none, noParameter, Sent::value, &Program::showLayerCount },
-        { &K::programversmaj, whole, none, noParameter, Sent::value, &Program::showVersion },
-        { &K::programversmin, whole, none, noParameter, Sent::value, &Program::showVersion },
-        { &K::globalflag, whole, prog, 2, Sent::value, &Program::passGlobalFlagOn },
-        { &K::songid, int16, common, 2, Sent::value, &Program::requestSongName },
-        { &K::pad16control, whole, padsBlock, 0x20, Sent::switchesAsMinusOne, &Program::showPadsGroup },
-        { &K::pad16channel, whole, padsBlock, 0x22, Sent::minusOne, &Program::showPadsGroup },
-        { &K::pad16program, whole, padsBlock, 0x21, Sent::value, nullptr },
-        { &K::category, int16, none, noParameter, Sent::value, &Program::refillSubcategories },
-        { &K::subcategory, int16, common, 1, Sent::plusOne, nullptr },
-        { &K::remapen, whole, prog, 6, Sent::value, &Program::passDrumRemapOn },
-        { &K::exclmapid, whole, prog, 5, Sent::value, &Program::passExclusiveZoneOn },
-        { &K::outputpanmode, int16, prog, 0x15, Sent::value, nullptr },
-        { &K::outputgain, int16, prog, 0x14, Sent::value, nullptr },
-        { &K::outputpan1, int16, prog, 0x16, Sent::value, nullptr },
-        { &K::bendrange, int8, prog, 3, Sent::value, nullptr },
-        { &K::bendrangedown, int8, prog, 0x13, Sent::negated, nullptr },
-        { &K::monosampxfadeflag, whole, prog, 0x1C, Sent::value, nullptr },
-        { &K::kb3, whole, none, noParameter, Sent::value, &Program::switchKb3Mode },
-        { &K::monoflag, whole, prog, 0x18, Sent::value, &Program::showMonoGroup },
-        { &K::portaflag, whole, prog, 0x19, Sent::value, &Program::showPortamentoGroup },
-        { &K::legatoflag, whole, prog, 0x1B, Sent::inverted, nullptr },
-        { &K::attportaflag, whole, prog, 0x1A, Sent::inverted, nullptr },
-        { &K::portslope, int16, prog, 4, Sent::value, nullptr },
-        { &K::intonationmap, int16, common2Block, 0, Sent::value, &Program::requestIntonationMapName },
-        { &K::tuningmap, int16, none, noParameter, Sent::value, &Program::requestTuningMapName },
-        { &K::intonationkey, int16, common2Block, 1, Sent::value, nullptr },
-        { &K::nopreamp, whole, organ, 4, Sent::value, nullptr },
-        { &K::KB3FootExpression, int16, none, noParameter, Sent::value, nullptr },
-        { &K::leakmode, int16, organMore, 0x1A, Sent::value, nullptr },
-        { &K::toneleak, uint8, leakage, 1, Sent::toneLeakStep, nullptr },
-        { &K::volume, int8, organ, 0x17, Sent::value, nullptr },
-        { &K::previouslayer, whole, none, noParameter, Sent::value, &Program::showPreviousLayer },
-        { &K::nextlayer, whole, none, noParameter, Sent::value, &Program::showNextLayer },
-        { &K::att2level, int8, organEnvelope, 3, Sent::value, &Program::showOrganAttack2Level },
-        { &K::att3level, int8, organEnvelope, 5, Sent::value, &Program::showOrganAttack3Level },
-        { &K::received, whole, none, noParameter, Sent::value, &Program::renameDestinations },
+    static const std::vector<Row> table {
+        title ("Common"),
+        control (toggle (K::kb3, "KB3").withAction (actionOf (&Program::switchKb3Mode))),
+        control (combo (K::category, "Category", programCategoryNames).withAction (actionOf (&Program::refillSubcategories))),
+        control (combo (K::subcategory, "Subcategory", programSubcategoryNames[0]).sentAt (common, 1).sentAs (SendAs::plusOne)),
+        control (knob (K::songid, "Song", 0, 8191).sentAt (common, 2).withAction (actionOf (&Program::requestSongName))),
+        nameOf (K::songid),
+        title ("Prog"),
+        control (toggle (K::globalflag, "Globals").sentAt (prog, 2).withAction (actionOf (&Program::passGlobalFlagOn))),
+        control (combo (K::outputpanmode, "Out Pan Mode", outPanModeLabels).sentAt (prog, 0x15)),
+        control (knob (K::outputgain, "Output Gain", -96, 24, nullptr, "dB").sentAt (prog, 0x14)),
+        control (knob (K::outputpan1, "Output Pan", -64, 64).sentAt (prog, 0x16)),
+        control (knob (K::bendrange, "BendRangeUp", -123, 123, &centsLabels, "ct").readAs (int8).sentAt (prog, 3)),
+        control (knob (K::bendrangedown, "BendRangeDown", -123, 123, &centsLabels, "ct").readAs (int8).sentAt (prog, 0x13).sentAs (SendAs::coded)),
+        control (toggle (K::monoflag, "Monophonic").sentAt (prog, 0x18).withAction (actionOf (&Program::showMonoGroup)), G::monoSwitch),
+        control (toggle (K::portaflag, "Portamento").sentAt (prog, 0x19).withAction (actionOf (&Program::showPortamentoGroup)), G::mono),
+        control (toggle (K::monosampxfadeflag, "MonoSamp Xfade").sentAt (prog, 0x1C), G::mono),
+        control (toggle (K::legatoflag, "Legato").sentAt (prog, 0x1B).sentAs (SendAs::coded), G::mono),
+        control (toggle (K::attportaflag, "Portamento Attk").sentAt (prog, 0x1A).sentAs (SendAs::coded), G::portamento),
+        control (knob (K::portslope, "Portamento Rate", 0, 127, &portamentoRateLabels, "/s").sentAt (prog, 4), G::portamento),
+        title ("Pads", G::pads),
+        control (combo (K::pad16control, "Pads Control", padsControlLabels).readAs (whole).sentAt (padsBlock, 0x20).sentAs (SendAs::coded, pads).withAction (actionOf (&Program::showPadsGroup)), G::pads),
+        control (knob (K::pad16channel, "Pads Channel", 0, 17, &padsChannelLabels).readAs (whole).sentAt (padsBlock, 0x22).sentAs (SendAs::minusOne).withAction (actionOf (&Program::showPadsGroup)), G::padsChannel),
+        control (knob (K::pad16program, "Pads Program", 1, 8191).readAs (whole).sentAt (padsBlock, 0x21), G::padsProgram),
+        title ("Common 2", G::common2),
+        control (combo (K::intonationkey, "Intonation Key", pitchClassNames).sentAt (common2Block, 1), G::common2),
+        control (knob (K::intonationmap, "Intonation Map", 0, 127).sentAt (common2Block, 0).withAction (actionOf (&Program::requestIntonationMapName)), G::common2),
+        nameOf (K::intonationmap, G::common2),
+        control (knob (K::tuningmap, "Tuning Map", 0, 8191).withAction (actionOf (&Program::requestTuningMapName)), G::common2),
+        nameOf (K::tuningmap, G::common2),
+        button ("Edit Intonation Map", G::common2),
+        button ("Edit Tuning Map", G::common2),
+        title ("KB3", G::kb3),
+        control (toggle (K::nopreamp, "Preamp Resp").sentAt (organ, 4), G::kb3),
+        control (combo (K::KB3FootExpression, "Exp Pedal", kb3ExpPedalLabels), G::kb3),
+        control (combo (K::leakmode, "Leak Mode", kb3LeakModeLabels).sentAt (organMore, 0x1A), G::kb3),
+        control (leakageDial (leakage), G::kb3),
+        control (knob (K::volume, "Volume Adjust", -96, 96, nullptr, "dB").readAs (int8).sentAt (organ, 0x17), G::kb3),
+        title ("Edit Layers", G::layers),
+
+        key (stored (ObjectKeys::number, whole).withAction (actionOf (&Program::showNumber))),
+        key (stored (ObjectKeys::name, whole).withAction (actionOf (&Program::showName))),
+        key (stored (K::numlayers, whole).withAction (actionOf (&Program::showLayerCount))),
+        key (stored (K::programversmaj, whole).withAction (actionOf (&Program::showVersion))),
+        key (stored (K::programversmin, whole).withAction (actionOf (&Program::showVersion))),
+        key (stored (K::remapen, whole).sentAt (prog, 6).withAction (actionOf (&Program::passDrumRemapOn))),
+        key (stored (K::exclmapid, whole).sentAt (prog, 5).withAction (actionOf (&Program::passExclusiveZoneOn))),
+        key (stored (K::previouslayer, whole).withAction (actionOf (&Program::showPreviousLayer))),
+        key (stored (K::nextlayer, whole).withAction (actionOf (&Program::showNextLayer))),
+        key (stored (K::att2level, int8).sentAt (organEnvelope, 3).withAction (actionOf (&Program::showOrganAttack2Level))),
+        key (stored (K::att3level, int8).sentAt (organEnvelope, 5).withAction (actionOf (&Program::showOrganAttack3Level))),
+        key (stored (K::received, whole).withAction (actionOf (&Program::renameDestinations))),
     };
     return table;
 }
 
+/* The page's table holds every key the Program acts on. Its packed values are the Prog
+   block's, where a row names no layout of its own. */
 void Program::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
-    if (changedTree != *tree)
-        return;
-
-    for (const auto& row : listenerRows())
-    {
-        if (*row.key != key)
-            continue;
-
-        const auto value = readStoredValue (changedTree[key], row.shown);
-
-        if (const auto* binding = page->getControls().getBindings().find (key))
-            showOnControl (binding->control, value);
-
-        if (row.action != nullptr)
-            (this->*row.action) (value);
-
-        if (row.parameter != noParameter)
-            sendParameterChange (row.address.level,
-                                 row.address.layer,
-                                 row.address.block,
-                                 row.address.instance,
-                                 static_cast<juce::uint8> (row.parameter),
-                                 sentValue (row, value));
-        return;
-    }
-}
-
-int Program::sentValue (const ListenerRow& row, int value) const
-{
-    switch (row.rule)
-    {
-        case Sent::value:
-            return value;
-        case Sent::switchesAsMinusOne:
-            return value == 3 ? -1 : value;
-        case Sent::minusOne:
-            return static_cast<juce::int16> (value - 1);
-        case Sent::plusOne:
-            return static_cast<juce::int16> (value + 1);
-        case Sent::negated:
-            return -value;
-        case Sent::inverted:
-            return value == 0 ? 1 : 0;
-        case Sent::toneLeakStep:
-            // A received byte may lie past the table's last step; it is sent as that step.
-            return toneLeakSteps[static_cast<std::size_t> (juce::jmin (value, static_cast<int> (toneLeakSteps.size()) - 1))];
-    }
-
-    return value;
+    if (changedTree == *tree)
+        page->getControls().getBindings().handle (changedTree, key, { *this, {}, { nullptr, nullptr, tree.get() }, &ProgramLayouts::prog() });
 }
 
 //==============================================================================

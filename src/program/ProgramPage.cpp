@@ -1,7 +1,6 @@
 #include "ProgramPage.h"
 
 #include "constants/ProgramKeys.h"
-#include "constants/Tables.h"
 
 namespace
 {
@@ -11,84 +10,13 @@ constexpr int nameLabelWidth = 91;
 constexpr int nameLabelHeight = 20;
 constexpr int layerButtonsPerRow = 16;
 
-enum class Kind : juce::uint8
-{
-    title,     // a title line
-    toggle,    // a toggle button showing a flag
-    combo,     // a labelled combo box, the property being the item's position
-    knob,      // a labelled dial: plain, through a table, or scaled
-    nameLabel, // the name of the object a number names
-    button     // a text button
-};
+using Piece = ProgramPage::Row::Piece;
 
 int rightOf (const juce::Component& c) { return c.getRight(); }
 int below (const juce::Component& c) { return c.getBottom(); }
 } // namespace
 
-/** One thing on the page, in the order they are built and stacked. */
-struct ProgramPage::Row
-{
-    Kind kind;
-    const char* caption;
-    DeclaredKey key; // the bound property; for a name label the number it names
-    int minimum = 0;
-    int maximum = 0;
-    const std::vector<juce::String>* table = nullptr;
-    const char* unit = "";
-    PageGroup group = PageGroup::always;
-    float scale = 0.0f; // not 0: a knob showing its value times this, with one decimal
-    int valueOffset = 0;
-};
-
-const std::vector<ProgramPage::Row>& ProgramPage::rows()
-{
-    using G = PageGroup;
-    using K = Kind;
-
-    static const std::vector<Row> table {
-        { K::title, "Common", {} },
-        { K::toggle, "KB3", ProgramKeys::kb3 },
-        { K::combo, "Category", ProgramKeys::category, 0, 0, &programCategoryNames },
-        { K::combo, "Subcategory", ProgramKeys::subcategory, 0, 0, &programSubcategoryNames[0] },
-        { K::knob, "Song", ProgramKeys::songid, 0, 8191 },
-        { K::nameLabel, "", ProgramKeys::songid },
-        { K::title, "Prog", {} },
-        { K::toggle, "Globals", ProgramKeys::globalflag },
-        { K::combo, "Out Pan Mode", ProgramKeys::outputpanmode, 0, 0, &outPanModeLabels },
-        { K::knob, "Output Gain", ProgramKeys::outputgain, -96, 24, nullptr, "dB" },
-        { K::knob, "Output Pan", ProgramKeys::outputpan1, -64, 64 },
-        { K::knob, "BendRangeUp", ProgramKeys::bendrange, -123, 123, &centsLabels, "ct" },
-        { K::knob, "BendRangeDown", ProgramKeys::bendrangedown, -123, 123, &centsLabels, "ct" },
-        { K::toggle, "Monophonic", ProgramKeys::monoflag, 0, 0, nullptr, "", G::monoSwitch },
-        { K::toggle, "Portamento", ProgramKeys::portaflag, 0, 0, nullptr, "", G::mono },
-        { K::toggle, "MonoSamp Xfade", ProgramKeys::monosampxfadeflag, 0, 0, nullptr, "", G::mono },
-        { K::toggle, "Legato", ProgramKeys::legatoflag, 0, 0, nullptr, "", G::mono },
-        { K::toggle, "Portamento Attk", ProgramKeys::attportaflag, 0, 0, nullptr, "", G::portamento },
-        { K::knob, "Portamento Rate", ProgramKeys::portslope, 0, 127, &portamentoRateLabels, "/s", G::portamento },
-        { K::title, "Pads", {}, 0, 0, nullptr, "", G::pads },
-        { K::combo, "Pads Control", ProgramKeys::pad16control, 0, 0, &padsControlLabels, "", G::pads },
-        { K::knob, "Pads Channel", ProgramKeys::pad16channel, 0, 17, &padsChannelLabels, "", G::padsChannel },
-        { K::knob, "Pads Program", ProgramKeys::pad16program, 1, 8191, nullptr, "", G::padsProgram },
-        { K::title, "Common 2", {}, 0, 0, nullptr, "", G::common2 },
-        { K::combo, "Intonation Key", ProgramKeys::intonationkey, 0, 0, &pitchClassNames, "", G::common2 },
-        { K::knob, "Intonation Map", ProgramKeys::intonationmap, 0, 127, nullptr, "", G::common2 },
-        { K::nameLabel, "", ProgramKeys::intonationmap, 0, 0, nullptr, "", G::common2 },
-        { K::knob, "Tuning Map", ProgramKeys::tuningmap, 0, 8191, nullptr, "", G::common2 },
-        { K::nameLabel, "", ProgramKeys::tuningmap, 0, 0, nullptr, "", G::common2 },
-        { K::button, "Edit Intonation Map", {}, 0, 0, nullptr, "", G::common2 },
-        { K::button, "Edit Tuning Map", {}, 0, 0, nullptr, "", G::common2 },
-        { K::title, "KB3", {}, 0, 0, nullptr, "", G::kb3 },
-        { K::toggle, "Preamp Resp", ProgramKeys::nopreamp, 0, 0, nullptr, "", G::kb3 },
-        { K::combo, "Exp Pedal", ProgramKeys::KB3FootExpression, 0, 0, &kb3ExpPedalLabels, "", G::kb3 },
-        { K::combo, "Leak Mode", ProgramKeys::leakmode, 0, 0, &kb3LeakModeLabels, "", G::kb3 },
-        { K::knob, "Leakage", ProgramKeys::toneleak, 0, 152, nullptr, "dB", G::kb3, 0.5f, -192 },
-        { K::knob, "Volume Adjust", ProgramKeys::volume, -96, 96, nullptr, "dB", G::kb3 },
-        { K::title, "Edit Layers", {}, 0, 0, nullptr, "", G::layers },
-    };
-    return table;
-}
-
-ProgramPage::ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*, 4> objectHeaderLabels)
+ProgramPage::ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*, 4> objectHeaderLabels, const std::vector<Row>& rows)
     : headerLabels (objectHeaderLabels)
 {
     layersCaption.setText ("Layers : ", juce::dontSendNotification);
@@ -100,7 +28,7 @@ ProgramPage::ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*,
     for (auto* label : { &layersCaption, &layerCount, &versionCaption, &version })
         addAndMakeVisible (*label);
 
-    for (const auto& row : rows())
+    for (const auto& row : rows)
         addRow (row, programTree);
 
     // The organ flag follows the Program; it is not the user's to switch.
@@ -115,24 +43,29 @@ ProgramPage::ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*,
         addToGroup (PageGroup::layers, *button);
     }
 
-    addRow ({ Kind::button, "Parameters", {} }, programTree);
+    addRow ({ Piece::button, { Binding::Kind::none, {}, "Parameters" } }, programTree);
 }
 
 ProgramPage::~ProgramPage() = default;
 
 void ProgramPage::addRow (const Row& row, juce::ValueTree* programTree)
 {
+    const auto& binding = row.binding;
     juce::Component* added = nullptr;
 
-    switch (row.kind)
+    switch (row.piece)
     {
-        case Kind::title:
-            added = (titles[row.caption] = std::make_unique<LabelLine> (row.caption)).get();
+        case Piece::key:
+            controls.getBindings().bind (binding);
+            return;
+
+        case Piece::title:
+            added = (titles[binding.caption] = std::make_unique<LabelLine> (binding.caption)).get();
             break;
 
-        case Kind::nameLabel:
+        case Piece::nameLabel:
         {
-            auto& label = nameLabels[row.key.get().toString()];
+            auto& label = nameLabels[binding.key.get().toString()];
             label = std::make_unique<juce::Label>();
             label->setText ("None", juce::dontSendNotification);
             label->setJustificationType (juce::Justification::horizontallyCentred);
@@ -141,33 +74,13 @@ void ProgramPage::addRow (const Row& row, juce::ValueTree* programTree)
             break;
         }
 
-        case Kind::button:
-            added = (buttons[row.caption] = std::make_unique<juce::TextButton> (row.caption)).get();
+        case Piece::button:
+            added = (buttons[binding.caption] = std::make_unique<juce::TextButton> (binding.caption)).get();
             break;
 
-        case Kind::toggle:
-        case Kind::combo:
-        case Kind::knob:
-        {
-            Binding control;
-            control.kind = row.kind == Kind::toggle  ? Binding::Kind::toggle
-                           : row.kind == Kind::combo ? Binding::Kind::combo
-                                                     : Binding::Kind::knob;
-            control.key = row.key;
-            control.caption = row.caption;
-            control.minimum = row.minimum;
-            control.maximum = row.maximum;
-            control.table = row.table;
-            control.unit = row.unit;
-            control.scale = row.scale;
-            control.decimals = row.scale != 0.0f ? 1 : 0;
-            added = &controls.add (control, programTree, *this);
-
-            if (row.valueOffset != 0)
-                controls.dial (row.key)->getDial().setValueOffset (row.valueOffset);
-
+        case Piece::control:
+            added = &controls.add (binding, programTree, *this);
             break;
-        }
     }
 
     addChildComponent (*added);

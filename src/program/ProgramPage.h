@@ -30,15 +30,33 @@ enum class PageGroup : juce::uint8
 /** The "Program" page: the program-wide settings, the pads, the maps, the organ's settings and
     the buttons that open the layer windows, all bound to the Program's tree.
 
-    The page only builds and places its controls and shows or hides their groups; the Program's
-    listener shows the tree's values on them and sends the user's edits.
+    The page builds and places what its rows give and shows or hides their groups; its table
+    of bindings is the Program's, whose listener runs it: it shows the tree's values, does
+    what more a key calls for and sends the user's edits.
 */
 class ProgramPage : public KTabPage
 {
 public:
+    /** One piece of the page, in the order they are built and stacked. */
+    struct Row
+    {
+        enum class Piece : juce::uint8
+        {
+            title,     // a title line with the binding's caption
+            control,   // the binding's control, bound to the Program's tree
+            nameLabel, // the name of the object the binding's key numbers
+            button,    // a text button with the binding's caption
+            key        // a key of the Program's tree that no control here shows
+        };
+
+        Piece piece;
+        Binding binding;
+        PageGroup group = PageGroup::always;
+    };
+
     /** The header labels are the Program's own (its object's number and name); the page shows
         them above its controls. */
-    ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*, 4> objectHeaderLabels);
+    ProgramPage (juce::ValueTree* programTree, std::array<juce::Label*, 4> objectHeaderLabels, const std::vector<Row>& rows);
     ~ProgramPage() override;
 
     static constexpr int numLayerButtons = 32;
@@ -67,9 +85,6 @@ public:
     void resized() override;
 
 private:
-    struct Row;
-    static const std::vector<Row>& rows();
-
     void addRow (const Row& row, juce::ValueTree* programTree);
     void addToGroup (PageGroup group, juce::Component& component);
     juce::Component& control (const juce::Identifier& key) const;

@@ -77,6 +77,13 @@ TEST_F (ProgramEditTest, EditsOfTheProgPartGoOutAtOnce)
     click (toggle (K::legatoflag));
     EXPECT_EQ (sent(), liveEditParameter (0x1B, 0));
 
+    click (toggle (K::portaflag));
+    log->clear();
+    click (toggle (K::attportaflag));
+    EXPECT_EQ (sent(), liveEditParameter (0x1A, 0));
+    click (toggle (K::attportaflag));
+    EXPECT_EQ (sent(), concat ({ liveEditParameter (0x1A, 0), valueOnly (1) }));
+
     log->clear();
     typeInto (dial (K::bendrangedown), "-12");
     EXPECT_EQ (sent(), liveEditParameter (0x13, 12));
