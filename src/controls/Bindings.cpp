@@ -53,11 +53,34 @@ Binding Binding::sentAt (LiveEditAddress address, int parameterSent) const
     return row;
 }
 
+Binding Binding::sentIn (int blockOfEdit, int parameterSent) const
+{
+    auto row = *this;
+    row.block = blockOfEdit;
+    row.parameter = parameterSent;
+    return row;
+}
+
 Binding Binding::sentAs (SendAs rule, const BlockLayout* layoutOfRule) const
 {
     auto row = *this;
     row.sent = rule;
     row.layout = layoutOfRule;
+    return row;
+}
+
+Binding Binding::sentAs (SendAs rule, const std::vector<int>& listOfRule) const
+{
+    auto row = sentAs (rule);
+    row.sentList = &listOfRule;
+    return row;
+}
+
+Binding Binding::sentBy (Rule rule) const
+{
+    auto row = *this;
+    row.sent = SendAs::own;
+    row.ownRule = std::move (rule);
     return row;
 }
 

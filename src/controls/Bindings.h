@@ -105,6 +105,7 @@ struct Binding
     int decimals = 0;
     int valueOffset = 0;           // dials: what the value shown is offset by
     TreeRole tree = TreeRole::own; // the block's tree the control writes
+    DeclaredKey shownBy {};        // none built: the key of the control built elsewhere that shows it, where not its own
 
     // The live edit's address where it is not the block's; -1: the block's.
     int level = -1;
@@ -127,7 +128,10 @@ struct Binding
     // doing more.
     Binding readAs (ReadAs reading) const;
     Binding sentAt (LiveEditAddress address, int parameterSent) const;
+    Binding sentIn (int blockOfEdit, int parameterSent) const;
     Binding sentAs (SendAs rule, const BlockLayout* layoutOfRule = nullptr) const;
+    Binding sentAs (SendAs rule, const std::vector<int>& listOfRule) const;
+    Binding sentBy (Rule rule) const;
     Binding withAction (Action more) const;
 };
 

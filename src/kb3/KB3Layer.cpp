@@ -3,72 +3,70 @@
 #include "constants/ProgramKeys.h"
 #include "effects/FxKeys.h"
 #include "layer/LayerKeys.h"
-#include "protocol/KObjectProtocol.h"
-#include "protocol/LiveEdit.h"
 
 namespace
 {
-// The pitch and keymap block of the layer's address, and its parameters.
-constexpr juce::uint8 pitchBlock = 10;
-constexpr int transposeParameter = 1;
-constexpr int keymapParameter = 10;
-constexpr int pitchParameter = 15;
+// The pitch and keymap block of the layer's address, where the organ layer's edits go.
+constexpr int pitchBlock = 10;
 
-// The instrument takes the organ's coarse pitch in steps of two semitones.
-int pitchSent (int value)
+Binding shown (const DeclaredKey& key)
 {
-    return static_cast<juce::int8> (value & 0xFF) / 2;
+    return { Binding::Kind::none, key };
 }
 } // namespace
+
+/* What the organ pages show of the layer, sent at the layer's pitch block: the upper keymap,
+   its transpose and the coarse pitch; and the arrival of its FX chain, passed on. */
+const std::vector<Binding>& KB3Layer::organRows()
+{
+    static const std::vector<Binding> rows {
+        shown (LayerKeys::keymap1).sentIn (pitchBlock, 10).withAction (actionOf (&KB3Layer::keymapChanged)),
+        shown (LayerKeys::transpose).sentIn (pitchBlock, 1),
+        shown (LayerKeys::pitch).sentIn (pitchBlock, 15).sentBy (ruleOf (&KB3Layer::pitchInSteps)),
+        shown (FxKeys::received).readAs (ReadAs::whole).withAction (actionOf (&KB3Layer::passOnReceivedChain)),
+    };
+    return rows;
+}
 
 KB3Layer::KB3Layer (juce::ValueTree* programTreeToUse)
     : Layer (0, programTreeToUse)
 {
+    for (const auto& row : organRows())
+        organEdits.bind (row, organControl (row.key));
 }
 
 KB3Layer::~KB3Layer() = default;
+
+// The layer's keymap and transpose dials, the pitch segment's coarse pitch dial.
+BoundControl KB3Layer::organControl (const juce::Identifier& key)
+{
+    auto* dial = key == LayerKeys::pitch ? getCseg().getPitchDial() : getControls().dial (key);
+    return dial != nullptr ? BoundControl (dial) : BoundControl();
+}
 
 void KB3Layer::resized() {}
 
 void KB3Layer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
-    if (! ready || changedTree != getTree())
-        return;
-
-    const auto value = storedInt (changedTree[key]);
-    const auto wide = static_cast<int> (static_cast<juce::int16> (value));
-
-    if (key == LayerKeys::keymap1)
-    {
-        getControls().dial (LayerKeys::keymap1)->getDial().showValue (wide);
-        keymapChanged (wide);
-    }
-    else if (key == LayerKeys::transpose)
-    {
-        getControls().dial (LayerKeys::transpose)->getDial().showValue (wide);
-        sendLiveEdit (transposeParameter, wide);
-    }
-    else if (key == LayerKeys::pitch)
-    {
-        getCseg().getPitchDial()->getDial().showValue (wide);
-        sendLiveEdit (pitchParameter, pitchSent (value));
-    }
-    else if (key == FxKeys::received)
-    {
-        // The Program names its parameter destinations from the organ layer's FX chain too.
-        if (auto* program = getProgramTree())
-            program->setProperty (ProgramKeys::received, value != 0 ? getLayerIndex() + 1 : 0, nullptr);
-    }
+    if (ready && changedTree == getTree())
+        organEdits.handle (changedTree, key, { *this, { 2, getLayerIndex(), pitchBlock, 0 }, {}, nullptr });
 }
 
 // Every new keymap number asks for its name, 0 included: the label then shows "None".
 void KB3Layer::keymapChanged (int number)
 {
     requestKeymapName (1, number);
-    sendLiveEdit (keymapParameter, number);
 }
 
-void KB3Layer::sendLiveEdit (int parameter, int value)
+// The instrument takes the organ's coarse pitch in steps of two semitones.
+int KB3Layer::pitchInSteps (int value) const
 {
-    sendParameterChange (2, getLayerIndex(), pitchBlock, 0, static_cast<juce::uint8> (parameter), value);
+    return static_cast<juce::int8> (value & 0xFF) / 2;
+}
+
+// The Program names its parameter destinations from the organ layer's FX chain too.
+void KB3Layer::passOnReceivedChain (int value)
+{
+    if (auto* program = getProgramTree())
+        program->setProperty (ProgramKeys::received, value != 0 ? getLayerIndex() + 1 : 0, nullptr);
 }

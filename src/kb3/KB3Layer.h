@@ -5,9 +5,9 @@
 /** The single layer an organ Program plays in place of its layers.
 
     It reads and writes the layer image as every layer does, but is never shown as a layer:
-    the organ pages take its controls. Its own listener handles only what the organ pages
-    show of it (the upper keymap, transpose and coarse pitch) and passes on the arrival of its
-    FX chain; every other change of its tree sends nothing from here.
+    the organ pages take its controls. Its own listener runs a table of its own, of what the
+    organ pages show of it (the upper keymap, transpose and coarse pitch) and the arrival of
+    its FX chain; every other change of its tree sends nothing from here.
 */
 class KB3Layer : public Layer
 {
@@ -21,8 +21,13 @@ public:
     void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
 
 private:
+    static const std::vector<Binding>& organRows();
+    BoundControl organControl (const juce::Identifier& key);
     void keymapChanged (int number);
-    void sendLiveEdit (int parameter, int value);
+    int pitchInSteps (int value) const;
+    void passOnReceivedChain (int value);
+
+    BindingTable organEdits;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KB3Layer)
 };

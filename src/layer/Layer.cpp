@@ -10,67 +10,6 @@
 
 namespace
 {
-using Kind = Binding::Kind;
-
-const std::vector<int> noFunctionIds { 0 };
-
-// The controls of the "Layer" page on the layer's tree, in the order they are made.
-const std::vector<Binding>& layerRows()
-{
-    static const std::vector<Binding> rows {
-        { Kind::toggle, LayerKeys::fmflag, "FM" },
-        { Kind::toggle, LayerKeys::opaque, "Opaque" },
-        { Kind::toggle, LayerKeys::sotenuto, "Sostenuto Pedal" },
-        { Kind::toggle, LayerKeys::freeze, "Freeze Pedal" },
-        { Kind::toggle, LayerKeys::ignorerelease, "Ignore Release" },
-        { Kind::toggle, LayerKeys::holdthroughattack, "Hold Through Attack" },
-        { Kind::toggle, LayerKeys::holduntildecay, "Hold Until Decay" },
-        { Kind::knob, LayerKeys::lowkey, "Low key", 0, 127, &noteNames },
-        { Kind::knob, LayerKeys::highkey, "High key", 0, 127, &noteNames },
-        { Kind::knob, LayerKeys::mindelay, "Min delay", 0, 255, &layerDelayLabels, nullptr, "s" },
-        { Kind::knob, LayerKeys::maxdelay, "Max delay", 0, 255, &layerDelayLabels, nullptr, "s" },
-        { Kind::knob, LayerKeys::enablelow, "Enable Low", -128, 127 },
-        { Kind::knob, LayerKeys::enablehigh, "Enable High", -128, 127 },
-        { Kind::combo, LayerKeys::lowvelocity, "Low Velocity", 0, 0, &velocityLevelLabels },
-        { Kind::combo, LayerKeys::highvelocity, "High Velocity", 0, 0, &velocityLevelLabels },
-        { Kind::combo, LayerKeys::bend, "Bend", 0, 0, &bendModeLabels },
-        { Kind::combo, LayerKeys::trigger, "Trigger", 0, 0, &layerTriggerLabels },
-        { Kind::combo, LayerKeys::delaycontrol, "Delay Control", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
-        { Kind::combo, LayerKeys::enable, "Enable", 0, 0, &globalControlSourceLabels, &globalControlSourceIds },
-        { Kind::combo, LayerKeys::enablesense, "Enable Sense", 0, 0, &senseLabels },
-        { Kind::combo, LayerKeys::sustainpedal, "Sustain Pedal", 0, 0, &sustainPedalLabels, &sustainPedalValues },
-        { Kind::toggle, LayerKeys::stereo, "Stereo" },
-        { Kind::toggle, LayerKeys::ksr, "String Resonance" },
-        { Kind::combo, LayerKeys::altctrl, "Alt Control", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
-        { Kind::combo, LayerKeys::altmethod, "Alt Method", 0, 0, &altMethodLabels },
-        { Kind::combo, LayerKeys::playbackmode, "Playback Mode", 0, 0, &playbackModeLabels, &playbackModeValues },
-        { Kind::knob, LayerKeys::keymap1, "Keymap 1", 0, 8191 },
-        { Kind::knob, LayerKeys::keymap2, "Keymap 2", 0, 8191 },
-        { Kind::knob, LayerKeys::transpose, "Transpose", -128, 127, nullptr, nullptr, "ST" },
-        { Kind::knob, LayerKeys::timbreshift, "Timbre Shift", -60, 60, nullptr, nullptr, "ST" },
-        { Kind::knob, LayerKeys::keymapkeytrack, "Key Track", -120, 120, &keyTrackCentsLabels, nullptr, "ct" },
-        { Kind::knob, LayerKeys::keymapveltrack, "Vel Track", -123, 123, &centsLabels, nullptr, "ct" },
-        { Kind::combo, LayerKeys::crossfadesense, "Crossfade Sense", 0, 0, &senseLabels },
-        { Kind::combo, LayerKeys::crossfade, "Crossfade", 0, 0, &layerControlSourceLabels, &layerControlSourceIds },
-        { Kind::combo, LayerKeys::panmode, "Pan Mode", 0, 0, &layerPanModeLabels },
-        { Kind::combo, LayerKeys::pantable, "Pan Table", 0, 0, &panTableNames, &panTableIds },
-        { Kind::knob, LayerKeys::pan1, "Pan 1", -64, 64 },
-        // The Amp segment's second parameter, shown as the second pan.
-        { Kind::knob, LayerKeys::fine, "Pan 2", -64, 64 },
-    };
-    return rows;
-}
-
-// Program-wide settings, shown on every layer's page and kept in the Program's tree.
-const std::vector<Binding>& programRows()
-{
-    static const std::vector<Binding> rows {
-        { Kind::combo, ProgramKeys::remapen, "Drum Remap", 0, 0, &drumRemapLabels },
-        { Kind::combo, ProgramKeys::exclmapid, "Exclusive Zone", 0, 0, &exclusiveZoneNames },
-    };
-    return rows;
-}
-
 void setUpNameLabel (juce::Label& label)
 {
     makeQuiet (label);
@@ -117,7 +56,7 @@ Layer::Layer (int layerIndexToUse, juce::ValueTree* programTreeToUse)
     tree->setProperty (LayerKeys::stereo, 0, nullptr);
     tree->setProperty (LayerKeys::algorithmRequested, 0, nullptr);
 
-    bindEdits();
+    bindShownElsewhere();
     linkProgramBlockCopies();
     ready = true;
 }
@@ -131,11 +70,9 @@ Layer::~Layer()
 
 void Layer::buildControls()
 {
-    for (const auto& row : layerRows())
-        controls.build (row, tree.get());
-
-    for (const auto& row : programRows())
-        controls.build (row, programTree);
+    for (const auto& row : rows())
+        if (row.kind != Binding::Kind::none)
+            controls.build (row, row.tree == TreeRole::program ? programTree : tree.get());
 
     auto& fmToggle = getFmToggle();
     fmToggle.setEnabled (false);
@@ -173,10 +110,7 @@ void Layer::buildSelectors()
 {
     for (int segment = 1; segment <= 4; ++segment)
     {
-        const auto& key = LayerKeys::dspfid[segment];
-        const Binding row { Kind::combo, key, "", 0, 0, &noDspFunctionLabels, &noFunctionIds };
-        controls.build (row, tree.get());
-        auto* selector = controls.combo (key);
+        auto* selector = controls.combo (LayerKeys::dspfid[segment]);
         selector->getCombo().setJustificationType (juce::Justification::horizontallyCentred);
         selectors[(size_t) segment - 1] = selector;
     }

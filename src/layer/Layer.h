@@ -9,7 +9,6 @@
 #include "FUN.h"
 #include "Hseg.h"
 #include "LFO.h"
-#include "LayerEdits.h"
 #include "controls/AlgDisplay.h"
 #include "controls/Bindings.h"
 #include "controls/KBase.h"
@@ -163,6 +162,9 @@ public:
     bool ready = false;
 
 protected:
+    // Binds the rows of a Program's layer editor over the layer's own.
+    void bindEditorRows();
+
     /** Asks for the name of keymap 1 or 2 and awaits it. A number that cannot be asked for
         awaits nothing: its label shows at once that it names no keymap. */
     void requestKeymapName (int keymap, int number);
@@ -173,9 +175,8 @@ private:
     void buildSegments();
     void buildSelectors();
     void buildModBlocks();
-    void bindEdits();
-    void bindEdit (const LayerEdits::Row& row);
-    BoundControl controlShowing (const LayerEdits::Row& row) const;
+    void bindShownElsewhere();
+    BoundControl controlShowing (const Binding& row) const;
 
     int layerInt (const juce::Identifier& key) const;
     int programInt (const juce::Identifier& key) const;
@@ -185,9 +186,21 @@ private:
     void parseLayerFlags (const ImageView& image, int& pos);
     void parseNameField (const ImageView& image, int& pos);
 
-    int sentValue (LayerEdits::Sent rule, int value) const;
-    void runEditAction (const LayerEdits::Row& row, int value);
-    void setMoreFlagsBits (const LayerEdits::Row& row, int value);
+    // LayerRows.cpp
+    static const std::vector<Binding>& rows();
+    static const std::vector<Binding>& editorRows();
+
+    // The rows' actions.
+    void showStereo (int value);
+    void requestFirstKeymapName (int number);
+    void requestSecondKeymapName (int number);
+    void rangePitchDial (int timbreShift);
+    void showAux1SendType (int type);
+    void showAux2SendType (int type);
+    void showModBlocksFor (int globalFlag);
+    void algorithmRequestChanged (int value);
+    void algorithmStateChanged (int state);
+
     void showStereoLayout (bool isStereo);
     void showFxLayout (int mode);
     void showModBlocks (juce::Component& page, bool programLevel);

@@ -1,6 +1,7 @@
 #include "Layer.h"
 
 #include "LayerKeys.h"
+#include "LayerLayouts.h"
 #include "LayerState.h"
 #include "constants/ProgramKeys.h"
 #include "effects/FxKeys.h"
@@ -10,10 +11,6 @@
 
 namespace
 {
-using LayerEdits::Action;
-using LayerEdits::Sent;
-using LayerEdits::Shown;
-
 // A DSP-function selector spans the segments of its function, each this wide.
 constexpr int segmentWidth = 235;
 
@@ -28,54 +25,35 @@ bool isSegmentFunctionKey (const juce::Identifier& key)
 } // namespace
 
 //==============================================================================
-void Layer::bindEdits()
+// The rows whose keys controls built elsewhere show, or none do.
+void Layer::bindShownElsewhere()
 {
-    for (const auto& row : LayerEdits::rows())
-        bindEdit (row);
+    for (const auto& row : rows())
+        if (row.kind == Binding::Kind::none)
+            controls.getBindings().bind (row, controlShowing (row));
 }
 
-BoundControl Layer::controlShowing (const LayerEdits::Row& row) const
+void Layer::bindEditorRows()
 {
-    const BindingTable* bindings = nullptr;
-
-    switch (row.shown)
-    {
-        case Shown::nowhere:
-            return {};
-        case Shown::layerControl:
-            bindings = &controls.getBindings();
-            break;
-        case Shown::fxSlot3:
-        case Shown::fxSlot4:
-        case Shown::fxSlot5:
-            bindings = &fxSlots[static_cast<size_t> (row.shown) - static_cast<size_t> (Shown::fxSlot3)]->getOwnerControls().getBindings();
-            break;
-    }
-
-    const auto* binding = bindings->find (row.controlKey != nullptr ? *row.controlKey : *row.key);
-    return binding != nullptr ? binding->control : BoundControl {};
+    for (const auto& row : editorRows())
+        controls.getBindings().bind (row, controlShowing (row));
 }
 
-void Layer::bindEdit (const LayerEdits::Row& row)
+// The control of the key the row names, among the layer's own, its FX slots' owner controls
+// and the pitch segment's.
+BoundControl Layer::controlShowing (const Binding& row) const
 {
-    Binding binding { Binding::Kind::none, *row.key };
-    binding.parameter = row.block >= 0 ? row.parameter : -1;
-    binding.read = row.read;
-    binding.block = row.block;
-    binding.instance = row.instance;
+    const auto& key = row.shownBy.get().isValid() ? row.shownBy.get() : row.key.get();
+    std::vector<const BindingTable*> tables { &controls.getBindings(), &cseg->getControls().getBindings() };
 
-    if (row.sent != Sent::value)
-    {
-        binding.sent = SendAs::own;
-        binding.ownRule = [this, rule = row.sent] (const KBase&, int value)
-        { return sentValue (rule, value); };
-    }
+    for (const auto& slot : fxSlots)
+        tables.push_back (&slot->getOwnerControls().getBindings());
 
-    if (row.action != Action::none || row.flagsShift >= 0)
-        binding.action = [this, &row] (KBase&, int value)
-        { runEditAction (row, value); };
+    for (const auto* table : tables)
+        if (const auto* shown = table->find (key))
+            return shown->control;
 
-    controls.getBindings().bind (binding, controlShowing (row));
+    return {};
 }
 
 //==============================================================================
@@ -88,117 +66,61 @@ void Layer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::
     if (isSegmentFunctionKey (key) && layerInt (LayerKeys::algstate) != 0)
         return;
 
-    controls.getBindings().handle (changedTree, key, { *this, { 2, layerIndex, 1, 0 }, {}, nullptr });
+    // The layer's tree is its layer block's own and its FX slots' owner.
+    const RowContext context { *this, { 2, layerIndex, 1, 0 }, { tree.get(), tree.get(), programTree }, &LayerLayouts::layerBlock (isOrganProgram()) };
+    controls.getBindings().handle (changedTree, key, context);
 }
 
-int Layer::sentValue (LayerEdits::Sent rule, int value) const
+void Layer::showStereo (int value)
 {
-    const auto shortAt = [this] (const juce::Identifier& key)
-    { return readStoredValue (tree->getProperty (key), ReadAs::int16); };
-    const auto byteAt = [this] (const juce::Identifier& key)
-    { return readStoredValue (tree->getProperty (key), ReadAs::uint8); };
-
-    switch (rule)
-    {
-        case Sent::value:
-            return value;
-        case Sent::velocity:
-            return shortAt (LayerKeys::lowvelocity) * 8 - shortAt (LayerKeys::highvelocity) + 7;
-        case Sent::moreFlags:
-            return shortAt (LayerKeys::lyrblkmoreflags) & 0x7F;
-        case Sent::bend:
-            return value == 0 ? 2 : value - 1;
-        case Sent::sustainPedal:
-            switch (value)
-            {
-                case 0:
-                    return 1;
-                case 64:
-                    return 2;
-                case 4:
-                    return 3;
-                default:
-                    return 0;
-            }
-        case Sent::clearedFlag:
-            return value == 0 ? 1 : 0;
-        case Sent::altMethod:
-            return value != 0 ? 0x20 : 0;
-        case Sent::panMode:
-            return value * 32;
-        case Sent::dspFunction:
-            return value == -1 ? 0 : value;
-        case Sent::fxFlags:
-            return (byteAt (FxKeys::fxbtypeaux2) * 4 + byteAt (FxKeys::fxbtypeaux1) * 2 + byteAt (FxKeys::fxboutput)) & 0xFF;
-        case Sent::aux1Send:
-            return ((byteAt (FxKeys::prepost1) << 7) & 0xFF) + value;
-        case Sent::prePost1:
-            return ((value << 7) & 0xFF) + byteAt (FxKeys::fxbaux1send);
-        case Sent::aux2Send:
-            return ((byteAt (FxKeys::prepost2) << 7) & 0xFF) + value;
-        case Sent::prePost2:
-            return ((value << 7) & 0xFF) + byteAt (FxKeys::fxbaux2send);
-    }
-
-    return value;
+    showStereoLayout (value != 0);
 }
 
-void Layer::runEditAction (const LayerEdits::Row& row, int value)
+void Layer::requestFirstKeymapName (int number)
 {
-    switch (row.action)
-    {
-        case Action::none:
-            break;
-        case Action::stereoLayout:
-            showStereoLayout (value != 0);
-            break;
-        case Action::keymapName:
-            requestKeymapName (1, value & 0xFFFF);
-            break;
-        case Action::pitchRange:
-            if (auto* pitch = cseg->getPitchDial())
-                pitch->getDial().setRange (-128 - value, 127 - value, 1.0);
-            break;
-        case Action::aux1SendType:
-            fxSlots[1]->setSendType (value);
-            break;
-        case Action::aux2SendType:
-            fxSlots[2]->setSendType (value);
-            break;
-        case Action::fxLayout:
-            showFxLayout (value);
-            break;
-        case Action::dspFunction:
-            showDspFunction (row.instance, value);
-            break;
-        case Action::modBlocks:
-            if (modPage != nullptr)
-                showModBlocks (*modPage, value != 0);
-            break;
-        case Action::received:
-            relayReceived (value);
-            break;
-        case Action::algorithmRequested:
-            if (value == 1)
-                segmentsReady = true;
-            break;
-        case Action::algorithmReceived:
-            if (value == 2)
-                showReceivedAlgorithm();
-            break;
-    }
-
-    if (row.flagsShift >= 0)
-        setMoreFlagsBits (row, value);
+    requestKeymapName (1, number & 0xFFFF);
 }
 
-// The flags byte keeps the bits it was read with; only the key's own bits follow it.
-void Layer::setMoreFlagsBits (const LayerEdits::Row& row, int value)
+void Layer::requestSecondKeymapName (int number)
 {
-    const auto bits = row.flagsBits > 1 ? value : (row.flagsInverted ? value == 0 : value != 0);
-    const auto mask = ((1 << row.flagsBits) - 1) << row.flagsShift;
-    const auto moreFlags = (layerInt (LayerKeys::lyrblkmoreflags) & ~mask) | ((bits << row.flagsShift) & mask);
-    tree->setProperty (LayerKeys::lyrblkmoreflags, moreFlags, nullptr);
+    requestKeymapName (2, number);
+}
+
+// The pitch dial's range follows the timbre shift it is kept relative to.
+void Layer::rangePitchDial (int timbreShift)
+{
+    if (auto* pitch = cseg->getPitchDial())
+        pitch->getDial().setRange (-128 - timbreShift, 127 - timbreShift, 1.0);
+}
+
+void Layer::showAux1SendType (int type)
+{
+    fxSlots[1]->setSendType (type);
+}
+
+void Layer::showAux2SendType (int type)
+{
+    fxSlots[2]->setSendType (type);
+}
+
+void Layer::showModBlocksFor (int globalFlag)
+{
+    if (modPage != nullptr)
+        showModBlocks (*modPage, globalFlag != 0);
+}
+
+// An Algorithm asked for lets the segments react again.
+void Layer::algorithmRequestChanged (int value)
+{
+    if (value == 1)
+        segmentsReady = true;
+}
+
+// A received Algorithm's wiring turns into the DSP-function menus.
+void Layer::algorithmStateChanged (int state)
+{
+    if (state == 2)
+        showReceivedAlgorithm();
 }
 
 //==============================================================================

@@ -4,21 +4,12 @@
 #include "layer/LayerKeys.h"
 #include "protocol/BlockLayout.h"
 #include "protocol/KObjectProtocol.h"
-#include "protocol/LiveEdit.h"
 
 namespace
 {
 constexpr int fxSeparatorLength = 160;
 constexpr int nameLabelWidth = 91;
 constexpr int nameLabelHeight = 20;
-
-// The pitch segment's live edits: level 2, block 10.
-constexpr juce::uint8 layerLevel = 2;
-constexpr juce::uint8 pitchBlock = 10;
-constexpr juce::uint8 keymap2Parameter = 7;
-constexpr juce::uint8 pitchParameter = 15;
-constexpr juce::uint8 timbreShiftParameter = 13;
-constexpr juce::uint8 transposeParameter = 1;
 
 void placeColumn (std::initializer_list<juce::Component*> column, int x, int y)
 {
@@ -42,6 +33,7 @@ void placeRow (std::initializer_list<juce::Component*> row, int x, int y)
 ProgLayer::ProgLayer (int index, juce::ValueTree* programTreeToUse)
     : Layer (index, programTreeToUse)
 {
+    bindEditorRows();
     buildPages (false);
     addAndMakeVisible (getTabs());
 
@@ -106,15 +98,8 @@ void ProgLayer::parseMyObject (const ImageView& image, int& pos)
 //==============================================================================
 void ProgLayer::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
-    if (ready && changedTree == getTree())
-    {
-        if (key == LayerKeys::fmflag)
-            showFmPages (layerValue (key));
-        else if (key == LayerKeys::keymap2)
-            keymap2Changed();
-        else if (key == LayerKeys::pitch)
-            pitchChanged();
-    }
+    if (ready && changedTree == getTree() && key == LayerKeys::fmflag)
+        showFmPages (layerValue (key));
 
     Layer::valueTreePropertyChanged (changedTree, key);
 }
@@ -132,32 +117,6 @@ void ProgLayer::showFmPages (int fmFlag)
 
     showLayerPageSettings();
     resized();
-}
-
-void ProgLayer::keymap2Changed()
-{
-    const auto keymap = layerValue (LayerKeys::keymap2);
-
-    if (auto* dial = getControls().dial (LayerKeys::keymap2))
-        dial->getDial().showValue (keymap);
-
-    requestKeymapName (2, keymap);
-
-    sendParameterChange (layerLevel, getLayerIndex(), pitchBlock, 0, keymap2Parameter, keymap);
-}
-
-// The instrument takes a pitch together with the shift and transposition it is relative to.
-void ProgLayer::pitchChanged()
-{
-    const auto pitch = layerValue (LayerKeys::pitch);
-
-    if (auto* dial = getCseg().getPitchDial())
-        dial->getDial().showValue (pitch);
-
-    const auto& layerTree = getTree();
-    sendParameterChange (layerLevel, getLayerIndex(), pitchBlock, 0, pitchParameter, pitch);
-    sendParameterChange (layerLevel, getLayerIndex(), pitchBlock, 0, timbreShiftParameter, static_cast<juce::int8> (storedInt (layerTree[LayerKeys::timbreshift])));
-    sendParameterChange (layerLevel, getLayerIndex(), pitchBlock, 0, transposeParameter, static_cast<juce::int8> (storedInt (layerTree[LayerKeys::transpose])));
 }
 
 //==============================================================================

@@ -10,8 +10,9 @@
     the order its FM switch chooses, "Previous layer" and "Next layer", which ask the Program
     for the neighbouring layer's window on the same page, and the layout of every control.
 
-    Beyond the layer's own reactions it sends a new second keymap and a new pitch live and
-    asks for the keymap's name.
+    Beyond the layer's own rows it binds the layer editor's (the second keymap and the pitch
+    go out live, and the keymap's name is asked for), and builds its pages anew in the order a
+    changed FM switch calls for.
 */
 class ProgLayer : public Layer
 {
@@ -34,8 +35,6 @@ private:
     void buildPages (bool fmPages);
     void askForNeighbour (const juce::Identifier& key);
     void showFmPages (int fmFlag);
-    void keymap2Changed();
-    void pitchChanged();
     int layerValue (const juce::Identifier& key) const;
 
     void layOutLayerPage();

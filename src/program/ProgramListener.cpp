@@ -73,11 +73,10 @@ Binding knob (const DeclaredKey& key, const char* caption, int minimum, int maxi
 // The organ's leakage, shown in half decibels below 0 and sent as the step the instrument takes.
 Binding leakageDial (const LiveEditAddress& address)
 {
-    auto dial = knob (ProgramKeys::toneleak, "Leakage", 0, 152, nullptr, "dB").readAs (ReadAs::uint8).sentAt (address, 1).sentAs (SendAs::listed);
+    auto dial = knob (ProgramKeys::toneleak, "Leakage", 0, 152, nullptr, "dB").readAs (ReadAs::uint8).sentAt (address, 1).sentAs (SendAs::listed, toneLeakSteps);
     dial.scale = 0.5f;
     dial.decimals = 1;
     dial.valueOffset = -192;
-    dial.sentList = &toneLeakSteps;
     return dial;
 }
 } // namespace

@@ -82,6 +82,20 @@ TEST_F (LayerEditTest, LayerPageEditsSendTheirLiveEdits)
           "B0 6E 02 B0 6F 03 B0 70 01 B0 71 00 B0 72 08 B0 76 40 B0 77 05",
           [] (Layer& l)
           { EXPECT_TRUE (l.getTree()[lyrblkmoreflags].equalsWithSameType (0x85)); } },
+        { "crossfade sense Reverse keeps bit 6 as read and sends no reverse trigger", [] (LayerImage& i)
+          { i.moreFlags = 0xC1; },
+          [] (Layer& l)
+          { choose (l.getControls().combo (crossfadesense), 2); },
+          "B0 6E 02 B0 6F 03 B0 70 01 B0 71 00 B0 72 08 B0 76 40 B0 77 51",
+          [] (Layer& l)
+          { EXPECT_TRUE (l.getTree()[lyrblkmoreflags].equalsWithSameType (0xD1)); } },
+        { "opaque", [] (LayerImage& i)
+          { i.moreFlags = 0x10; },
+          [] (Layer& l)
+          { click (*l.getControls().toggle (opaque)); },
+          "B0 6E 02 B0 6F 03 B0 70 01 B0 71 00 B0 72 18 B0 76 40 B0 77 01",
+          [] (Layer& l)
+          { EXPECT_TRUE (l.getTree()[lyrblkmoreflags].equalsWithSameType (0x18)); } },
         { "enable sense Inverted", [] (LayerImage& i)
           { i.moreFlags = 0x04; },
           [] (Layer& l)
@@ -137,6 +151,16 @@ TEST_F (LayerEditTest, LayerPageEditsSendTheirLiveEdits)
               auto& send = l.getFxSlot (4).getOwnerControls().dial (FxKeys::fxbaux1send)->getDial();
               EXPECT_EQ (send.getMaximum(), 100.0);
           } },
+        { "output B with both aux types", [] (LayerImage& i)
+          { i.fx.flags = 0x06; },
+          [] (Layer& l)
+          { choose (l.getFxSlot (3).getOwnerControls().combo (FxKeys::fxboutput), 2); },
+          "B0 6E 02 B0 6F 03 B0 70 0C B0 71 00 B0 72 00 B0 76 40 B0 77 07" },
+        { "pre on aux 1 with its send", [] (LayerImage& i)
+          { i.fx.aux1 = 0x64; },
+          [] (Layer& l)
+          { choose (l.getFxSlot (4).getOwnerControls().combo (FxKeys::prepost1), 2); },
+          "B0 6E 02 B0 6F 03 B0 70 0C B0 71 00 B0 72 02 B0 76 41 B0 77 64" },
         { "aux 2 send with Pre", [] (LayerImage& i)
           { i.fx.aux2 = 0x80; },
           [] (Layer& l)
