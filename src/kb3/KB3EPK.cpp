@@ -7,11 +7,10 @@
 #include <cmath>
 
 using Kind = Binding::Kind;
-using Sent = KB3Edit::Sent;
 
-/** One piece of the page, in the order the page is built: a control with how its key is
-    sent, a title, a frequency readout or a separator, and where it sits (a control keeps its
-    own size unless one is given). */
+/** One piece of the page, in the order the page is built: a control with its key's row, a
+    title, a frequency readout or a separator, and where it sits (a control keeps its own size
+    unless one is given). A control on the Program's tree is hidden until a version shows it. */
 struct KB3EPK::Row
 {
     enum class Piece
@@ -25,9 +24,6 @@ struct KB3EPK::Row
     Piece piece = Piece::control;
     juce::Rectangle<int> bounds;
     Binding control {};
-    KB3Edit edit {};
-    int displayOffset = 0;
-    bool onProgramTree = false; // bound to the Program's tree and hidden until a version shows it
 };
 
 namespace
@@ -39,14 +35,11 @@ constexpr LiveEditAddress eq { 3, 0, 0, 0 };
 constexpr LiveEditAddress organ { 3, 0, 1, 0 };
 constexpr LiveEditAddress keyClick { 1, 1, 9, 0x11 };
 
-KB3Edit liveEdit (LiveEditAddress address, int parameter)
+// A switch sent as one plain Control Change, 127 on and 0 off.
+Binding controlChange (Binding row, int controller)
 {
-    return { address, parameter };
-}
-
-KB3Edit controlChange (int controller)
-{
-    return { {}, -1, controller, Sent::onOff };
+    row.controller = controller;
+    return row.sentAs (SendAs::onOff);
 }
 
 const std::vector<juce::String> softLoud { "Soft", "Loud" };
@@ -95,9 +88,15 @@ Binding scaledDial (const DeclaredKey& key, const char* caption, int minimum, in
     return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, read, scale, decimals };
 }
 
-Row control (Binding shown, int x, int y, KB3Edit edit = {}, int displayOffset = 0)
+Row control (Binding shown, int x, int y)
 {
-    return { Piece::control, { x, y, 0, 0 }, shown, edit, displayOffset };
+    return { Piece::control, { x, y, 0, 0 }, std::move (shown) };
+}
+
+Binding offsetBy (Binding row, int offset)
+{
+    row.valueOffset = offset;
+    return row;
 }
 
 Row title (const char* text, juce::Rectangle<int> bounds)
@@ -133,6 +132,20 @@ const Band bands[] {
     { "High Shelf", KB3Keys::treb_g, KB3Keys::treb_f, KB3Keys::treb_q, 0x22 },
 };
 
+// A band's centre frequency in hertz for its value: semitones up from C 0.
+juce::String frequencyText (int value)
+{
+    const auto hertz = 16.3516 * std::pow (2.0, (value * 100.0) / 1200.0);
+    return juce::String (static_cast<juce::int64> (std::round (hertz))) + " Hz";
+}
+
+// The band's readout shows its centre frequency.
+Binding::Action readoutOf (int band)
+{
+    return [band] (KBase& page, int value)
+    { static_cast<KB3EPK&> (page).getFrequencyReadout (band).setText (frequencyText (value), juce::dontSendNotification); };
+}
+
 constexpr int rowHeight = 115;
 
 const char* const percussionRowTitles[] { "Loud+Fast", "Loud+Slow", "Soft+Fast", "Soft+Slow" };
@@ -146,33 +159,33 @@ void addEqRows (std::vector<Row>& rows)
         const auto& band = bands[b];
         const auto y = 30 + rowHeight * (int) b;
         rows.push_back (title (band.title, { 10, y, 200, 20 }));
-        rows.push_back (control (gainDial (band.gain), 10, y + 20, liveEdit (eq, band.firstParameter)));
-        rows.push_back (control (frequencyDial (band.frequency), 85, y + 20, liveEdit (eq, band.firstParameter + 1)));
+        rows.push_back (control (gainDial (band.gain).sentAt (eq, band.firstParameter), 10, y + 20));
+        rows.push_back (control (frequencyDial (band.frequency).sentAt (eq, band.firstParameter + 1).withAction (readoutOf (static_cast<int> (b))), 85, y + 20));
         rows.back().bounds.setSize (75, 75);
         rows.push_back (piece (Piece::readout, { 70, y + 95, 100, 20 }));
-        rows.push_back (control (widthDial (band.width), 160, y + 20, liveEdit (eq, band.firstParameter + 2)));
+        rows.push_back (control (widthDial (band.width).sentAt (eq, band.firstParameter + 2), 160, y + 20));
     }
 }
 
 void addPercussionRows (std::vector<Row>& rows)
 {
     rows.push_back (title ("Percussion", { 247, 10, 290, 20 }));
-    rows.push_back (control (toggle (KB3Keys::percmode, "Percussion"), 247, 30, controlChange (85)));
-    rows.push_back (control (combo (KB3Keys::percloud, "Volume", softLoud), 397, 30, controlChange (86)));
-    rows.push_back (control (combo (KB3Keys::percfast, "Decay", slowFast), 247, 70, controlChange (87)));
-    rows.push_back (control (combo (KB3Keys::percharm, "Harmonic", lowHigh), 397, 70, controlChange (89)));
-    rows.push_back (control (plainDial (KB3Keys::percvel, "VelTrack", 0, 100, "%"), 247, 110, liveEdit (organ, 0x0c)));
-    rows.push_back (control (tableDial (KB3Keys::percbarl, "LowHarm", 1, 9, kb3PercDrawbarLabels, ""), 322, 110, liveEdit (organ, 0x09)));
-    rows.push_back (control (tableDial (KB3Keys::percbarh, "HighHarm", 1, 9, kb3PercDrawbarLabels, ""), 397, 110, liveEdit (organ, 0x0a)));
-    rows.push_back (control (tableDial (KB3Keys::percbart, "StealBar", 1, 9, kb3PercDrawbarLabels, ""), 472, 110, liveEdit (organ, 0x08)));
+    rows.push_back (control (controlChange (toggle (KB3Keys::percmode, "Percussion"), 85), 247, 30));
+    rows.push_back (control (controlChange (combo (KB3Keys::percloud, "Volume", softLoud), 86), 397, 30));
+    rows.push_back (control (controlChange (combo (KB3Keys::percfast, "Decay", slowFast), 87), 247, 70));
+    rows.push_back (control (controlChange (combo (KB3Keys::percharm, "Harmonic", lowHigh), 89), 397, 70));
+    rows.push_back (control (plainDial (KB3Keys::percvel, "VelTrack", 0, 100, "%").sentAt (organ, 0x0c), 247, 110));
+    rows.push_back (control (tableDial (KB3Keys::percbarl, "LowHarm", 1, 9, kb3PercDrawbarLabels, "").sentAt (organ, 0x09), 322, 110));
+    rows.push_back (control (tableDial (KB3Keys::percbarh, "HighHarm", 1, 9, kb3PercDrawbarLabels, "").sentAt (organ, 0x0a), 397, 110));
+    rows.push_back (control (tableDial (KB3Keys::percbart, "StealBar", 1, 9, kb3PercDrawbarLabels, "").sentAt (organ, 0x08), 472, 110));
 
     for (int i = 0; i < 4; ++i)
     {
         const auto y = 205 + rowHeight * i;
         rows.push_back (title (percussionRowTitles[i], { 247, y, 285, 20 }));
-        rows.push_back (control (scaledDial (KB3Keys::perclevel[i], "PercLevel", 0, 240, 0.1f, 1, "dB"), 247, y + 20, liveEdit (organ, 0x0d + i)));
-        rows.push_back (control (tableDial (KB3Keys::percdecay[i], "DecayTime", 0, 254, kb3PercDecayLabels, "s"), 322, y + 20, liveEdit (organ, 0x11 + i)));
-        rows.push_back (control (scaledDial (KB3Keys::perclcomp[i], "OrgLevel", -120, 120, 0.1f, 1, "dB", ReadAs::int8), 397, y + 20, liveEdit (organ, 0x15 + i)));
+        rows.push_back (control (scaledDial (KB3Keys::perclevel[i], "PercLevel", 0, 240, 0.1f, 1, "dB").sentAt (organ, 0x0d + i), 247, y + 20));
+        rows.push_back (control (tableDial (KB3Keys::percdecay[i], "DecayTime", 0, 254, kb3PercDecayLabels, "s").sentAt (organ, 0x11 + i), 322, y + 20));
+        rows.push_back (control (scaledDial (KB3Keys::perclcomp[i], "OrgLevel", -120, 120, 0.1f, 1, "dB", ReadAs::int8).sentAt (organ, 0x15 + i), 397, y + 20));
     }
 }
 
@@ -181,20 +194,20 @@ void addPercussionRows (std::vector<Row>& rows)
 void addNoiseRows (std::vector<Row>& rows)
 {
     rows.push_back (title ("Keyclick", { 559, 10, 290, 20 }));
-    rows.push_back (control (toggle (KB3Keys::keynoise, "Key Click"), 559, 30, { keyClick, 1, -1, Sent::onOff }));
-    rows.push_back (control (combo (KB3Keys::keyclick, "Note Attack", attackClicks), 559, 55, liveEdit (organ, 0x27)));
-    rows.push_back (control (combo (KB3Keys::relclick, "Note Release", releaseClicks), 709, 55, liveEdit (organ, 0x28)));
-    rows.push_back (control (scaledDial (KB3Keys::noizlevel, "Volume", 0, 192, 0.5f, 1, "dB"), 559, 95, liveEdit (organ, 0x02), -192));
-    rows.push_back (control (scaledDial (KB3Keys::noizdecay, "Decay", 0, 255, 0.005f, 3, "s"), 634, 95, liveEdit (organ, 0x03), 1));
-    rows.push_back (control (plainDial (KB3Keys::noizvel, "VelTrack", 0, 100, "%"), 709, 95, liveEdit (organ, 0x0b)));
-    rows.push_back (control (plainDial (KB3Keys::noizpitch, "Pitch", 1, 120, ""), 559, 190, liveEdit (organ, 0x01)));
-    rows.push_back (control (plainDial (KB3Keys::noizran, "Random", 0, 100, "%"), 634, 190, liveEdit (organ, 0x29)));
-    rows.push_back (control (scaledDial (KB3Keys::noizrtrig, "Retrig Threshold", 0, 192, 0.5f, 1, "dB"), 709, 190, liveEdit (organ, 0x19), -192));
+    rows.push_back (control (toggle (KB3Keys::keynoise, "Key Click").sentAt (keyClick, 1).sentAs (SendAs::onOff), 559, 30));
+    rows.push_back (control (combo (KB3Keys::keyclick, "Note Attack", attackClicks).sentAt (organ, 0x27), 559, 55));
+    rows.push_back (control (combo (KB3Keys::relclick, "Note Release", releaseClicks).sentAt (organ, 0x28), 709, 55));
+    rows.push_back (control (offsetBy (scaledDial (KB3Keys::noizlevel, "Volume", 0, 192, 0.5f, 1, "dB").sentAt (organ, 0x02), -192), 559, 95));
+    rows.push_back (control (offsetBy (scaledDial (KB3Keys::noizdecay, "Decay", 0, 255, 0.005f, 3, "s").sentAt (organ, 0x03), 1), 634, 95));
+    rows.push_back (control (plainDial (KB3Keys::noizvel, "VelTrack", 0, 100, "%").sentAt (organ, 0x0b), 709, 95));
+    rows.push_back (control (plainDial (KB3Keys::noizpitch, "Pitch", 1, 120, "").sentAt (organ, 0x01), 559, 190));
+    rows.push_back (control (plainDial (KB3Keys::noizran, "Random", 0, 100, "%").sentAt (organ, 0x29), 634, 190));
+    rows.push_back (control (offsetBy (scaledDial (KB3Keys::noizrtrig, "Retrig Threshold", 0, 192, 0.5f, 1, "dB").sentAt (organ, 0x19), -192), 709, 190));
 
     // The Program shows and sends these two: they belong to the organ layer's second envelope.
     rows.push_back (control (tableDial (ProgramKeys::att3level, "Key", 0, 127, noteNames, ""), 559, 285));
     rows.push_back (control (scaledDial (ProgramKeys::att2level, "KeyTrack Amt", -100, 0, 0.1f, 1, "%", ReadAs::int8), 634, 285));
-    rows[rows.size() - 2].onProgramTree = rows.back().onProgramTree = true;
+    rows[rows.size() - 2].control.tree = rows.back().control.tree = TreeRole::program;
 }
 
 // The whole page, in the order it is built. The separators' height follows the page's.
@@ -213,12 +226,6 @@ const std::vector<Row>& pageRows()
     return rows;
 }
 
-// A band's centre frequency in hertz for its value: semitones up from C 0.
-juce::String frequencyText (int value)
-{
-    const auto hertz = 16.3516 * std::pow (2.0, (value * 100.0) / 1200.0);
-    return juce::String (static_cast<juce::int64> (std::round (hertz))) + " Hz";
-}
 } // namespace
 
 KB3EPK::KB3EPK (juce::ValueTree* programTreeToUse)
@@ -267,15 +274,10 @@ void KB3EPK::addPiece (const Row& row)
 
 juce::Component& KB3EPK::addControl (const Row& row)
 {
-    auto& added = controls.add (row.control, row.onProgramTree ? programTree : tree.get(), *this);
+    const auto onProgramTree = row.control.tree == TreeRole::program;
+    auto& added = controls.add (row.control, onProgramTree ? programTree : tree.get(), *this);
 
-    if (row.displayOffset != 0)
-        controls.dial (row.control.key)->getDial().setValueOffset (row.displayOffset);
-
-    if (row.edit.parameter >= 0 || row.edit.controller >= 0)
-        edits.add (row.control.key, row.edit);
-
-    if (row.onProgramTree)
+    if (onProgramTree)
         added.setVisible (false);
 
     return added;
@@ -301,30 +303,19 @@ void KB3EPK::parseMyObject (const ImageView&, int&)
     getKeyTrackDial().setVisible (hasKeyTracking);
 }
 
+// The switches of a received block are only shown: the instrument holds them already.
 void KB3EPK::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
 {
     if (changedTree != *tree)
         return;
 
-    const auto value = KB3EditTable::show (controls.getBindings(), changedTree, key);
+    auto& bindings = controls.getBindings();
+    const auto* row = bindings.find (key);
 
-    if (! value.has_value())
-        return;
-
-    showFrequency (key, *value);
-    const auto* edit = edits.find (key);
-
-    if (edit == nullptr || (edit->controller >= 0 && receiving > 0))
-        return;
-
-    sendKB3Edit (*edit, *value);
-}
-
-void KB3EPK::showFrequency (const juce::Identifier& key, int value)
-{
-    for (size_t b = 0; b < std::size (bands); ++b)
-        if (key == bands[b].frequency)
-            readouts[b].setText (frequencyText (value), juce::dontSendNotification);
+    if (row != nullptr && row->controller >= 0 && receiving > 0)
+        bindings.show (changedTree, key, rowContext());
+    else
+        TableBlock::valueTreePropertyChanged (changedTree, key);
 }
 
 void KB3EPK::resized()

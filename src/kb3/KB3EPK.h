@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KB3Edits.h"
 #include "controls/LabelLine.h"
 #include "controls/Separator.h"
 #include "controls/TableBlock.h"
@@ -59,7 +58,6 @@ public:
 private:
     void addPiece (const Row& row);
     juce::Component& addControl (const Row& row);
-    void showFrequency (const juce::Identifier& key, int value);
 
     juce::ValueTree* programTree;
     std::array<juce::Label, 4> readouts;
@@ -67,7 +65,6 @@ private:
     std::vector<std::unique_ptr<LabelLine>> titles;
     std::vector<std::unique_ptr<Separator>> separators;
     std::vector<std::pair<juce::Component*, juce::Rectangle<int>>> placements;
-    KB3EditTable edits;
     int receiving = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KB3EPK)

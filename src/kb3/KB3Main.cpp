@@ -8,7 +8,6 @@
 #include "layer/LayerKeys.h"
 
 using Kind = Binding::Kind;
-using Sent = KB3Edit::Sent;
 
 namespace
 {
@@ -30,50 +29,67 @@ LiveEditAddress drawbarAddress (int index)
     return { 1, 1, 9, index == 0 ? 24 : index };
 }
 
-KB3Edit tonewheelEdit (int parameter)
+// What the instrument is sent for a drawbar's value: its distance from the top, 0 to 127.
+int drawbarLevelSent (int value, bool inSteps) noexcept
 {
-    return { tonewheels, parameter };
+    const auto m = value & 0xFF;
+
+    if (! inSteps)
+        return (127 - m) & 0xFF;
+
+    const auto fromTop = (127 - 16 * m) & 0xFF;
+    return fromTop > 127 ? 0 : fromTop;
 }
 
-struct Edit
+Binding combo (const DeclaredKey& key, const char* caption, const std::vector<juce::String>& items)
 {
-    const juce::Identifier& key;
-    KB3Edit edit;
-};
+    return { Kind::combo, key, caption, 0, 0, &items, nullptr, "", 0, -1, ReadAs::uint8 };
+}
 
-// How each key of the page reaches the instrument.
-const std::vector<Edit>& pageEdits()
+Binding knob (const DeclaredKey& key, const char* caption, int minimum, int maximum, const char* unit, ReadAs read)
 {
-    static const std::vector<Edit> rows = []
+    return { Kind::knob, key, caption, minimum, maximum, nullptr, nullptr, unit, 0, -1, read };
+}
+} // namespace
+
+/* The page's keys in the order the page stacks them: how each is shown, read and sent. The
+   drawbars go out counted from the top, in steps while the page says so. */
+const std::vector<Binding>& KB3Main::pageRows()
+{
+    static const std::vector<Binding> rows = []
     {
-        std::vector<Edit> r {
-            { KB3Keys::barquant, tonewheelEdit (7) },
-            { KB3Keys::resmap, tonewheelEdit (12) },
-            { KB3Keys::volmap, tonewheelEdit (22) },
-            { KB3Keys::balance, tonewheelEdit (24) },
-            { KB3Keys::nwheels, tonewheelEdit (2) },
-            { KB3Keys::lotune, { lowerManual, 43 } },
+        std::vector<Binding> r {
+            combo (KB3Keys::barquant, "Steps", stepChoices).sentAt (tonewheels, 7).withAction (actionOf (&KB3Main::rangeDrawbars)),
         };
 
         for (int i = 0; i < numDrawbars; ++i)
         {
-            r.push_back ({ KB3Keys::drawbars[i], { drawbarAddress (i), 1, -1, Sent::drawbar } });
-            r.push_back ({ KB3Keys::bartones[i], tonewheelEdit (13 + i) });
+            r.push_back (Binding { Kind::invertedSlider, KB3Keys::drawbars[i], "", 0, 127 }.readAs (ReadAs::uint8).sentAt (drawbarAddress (i), 1).sentBy (ruleOf (&KB3Main::drawbarSent)));
+            r.push_back (knob (KB3Keys::bartones[i], kb3DrawbarFootageLabels[(size_t) i].toRawUTF8(), -12, 127, "", ReadAs::int8).sentAt (tonewheels, 13 + i));
         }
 
+        r.push_back (combo (KB3Keys::resmap, "Organ Map", kb3OrganMapLabels).sentAt (tonewheels, 12));
+        r.push_back (combo (KB3Keys::volmap, "Wheel Vol Map", kb3WheelVolMapLabels).sentAt (tonewheels, 22));
+        r.push_back (knob (KB3Keys::balance, "Upper Vol Adjust", -96, 24, "dB", ReadAs::int8).sentAt (tonewheels, 24));
+        r.push_back (knob (KB3Keys::nwheels, "Num Tone Wheels", 24, 91, "", ReadAs::uint8).sentAt (tonewheels, 2));
+        r.push_back (knob (KB3Keys::lotune, "Lower Xpose", -120, 127, "ST", ReadAs::int8).sentAt (lowerManual, 43));
         return r;
     }();
     return rows;
 }
-} // namespace
+
+// The page's row for a key: its controls are built from the table, between the layer's.
+void KB3Main::add (const juce::Identifier& key)
+{
+    for (const auto& row : pageRows())
+        if (row.key.get() == key)
+            controls.add (row, tree.get(), *this);
+}
 
 KB3Main::KB3Main (KB3Layer* organLayerToShow)
     : organLayer (organLayerToShow)
 {
     addControls();
-
-    for (const auto& row : pageEdits())
-        edits.add (row.key, row.edit);
 
     setSize (920, 700);
 }
@@ -93,7 +109,7 @@ void KB3Main::addControls()
     addAndMakeVisible (tuneLabel);
     addAndMakeVisible (volumeLabel);
 
-    controls.add ({ Kind::combo, KB3Keys::barquant, "Steps", 0, 0, &stepChoices, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
+    add (KB3Keys::barquant);
     convertDrawbarsOnUserSwitch();
 
     addDrawbars();
@@ -106,10 +122,8 @@ void KB3Main::addDrawbars()
 {
     for (int i = 0; i < numDrawbars; ++i)
     {
-        controls.add ({ Kind::invertedSlider, KB3Keys::drawbars[i], "", 0, 127, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-
-        const auto& tune = KB3Keys::bartones[i];
-        controls.add ({ Kind::knob, tune, kb3DrawbarFootageLabels[(size_t) i].toRawUTF8(), -12, 127, nullptr, nullptr, "", 0, -1, ReadAs::int8 }, tree.get(), *this);
+        add (KB3Keys::drawbars[i]);
+        add (KB3Keys::bartones[i]);
     }
 }
 
@@ -118,9 +132,8 @@ void KB3Main::addTonewheelControls()
     tonewheelTitle = std::make_unique<LabelLine> ("Tonewheel");
     addAndMakeVisible (*tonewheelTitle);
 
-    controls.add ({ Kind::combo, KB3Keys::resmap, "Organ Map", 0, 0, &kb3OrganMapLabels, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-    controls.add ({ Kind::combo, KB3Keys::volmap, "Wheel Vol Map", 0, 0, &kb3WheelVolMapLabels, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-    controls.add ({ Kind::knob, KB3Keys::balance, "Upper Vol Adjust", -96, 24, nullptr, nullptr, "dB", 0, -1, ReadAs::int8 }, tree.get(), *this);
+    for (const auto* key : { &KB3Keys::resmap, &KB3Keys::volmap, &KB3Keys::balance })
+        add (*key);
 
     // The layer's first keymap plays the upper manual's tonewheels.
     auto& keymap = *organLayer->getControls().dial (LayerKeys::keymap1);
@@ -128,8 +141,8 @@ void KB3Main::addTonewheelControls()
     upperKeymap = adopt (keymap);
     upperKeymapName = adopt (organLayer->getKeymapNameLabel (1));
 
-    controls.add ({ Kind::knob, KB3Keys::nwheels, "Num Tone Wheels", 24, 91, nullptr, nullptr, "", 0, -1, ReadAs::uint8 }, tree.get(), *this);
-    controls.add ({ Kind::knob, KB3Keys::lotune, "Lower Xpose", -120, 127, nullptr, nullptr, "ST", 0, -1, ReadAs::int8 }, tree.get(), *this);
+    add (KB3Keys::nwheels);
+    add (KB3Keys::lotune);
 
     // The upper manual's transpose is kept 40 above what it shows.
     auto& transpose = *organLayer->getControls().dial (LayerKeys::transpose);
@@ -240,27 +253,15 @@ void KB3Main::convertDrawbars (bool toSteps)
     }
 }
 
-void KB3Main::rangeDrawbars (bool inSteps)
+void KB3Main::rangeDrawbars (int steps)
 {
     for (int i = 0; i < numDrawbars; ++i)
-        getDrawbar (i).setInvertedRange (0, drawbarTop (inSteps));
+        getDrawbar (i).setInvertedRange (0, drawbarTop (steps != 0));
 }
 
-void KB3Main::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
+int KB3Main::drawbarSent (int value) const
 {
-    if (changedTree != *tree)
-        return;
-
-    const auto value = KB3EditTable::show (controls.getBindings(), changedTree, key);
-
-    if (! value.has_value())
-        return;
-
-    if (key == KB3Keys::barquant)
-        rangeDrawbars (*value != 0);
-
-    if (const auto* edit = edits.find (key))
-        sendKB3Edit (*edit, *value, drawbarsInSteps());
+    return drawbarLevelSent (value, drawbarsInSteps());
 }
 
 void KB3Main::resized()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KB3Edits.h"
 #include "controls/LabelLine.h"
 #include "controls/Separator.h"
 #include "controls/TableBlock.h"
@@ -30,7 +29,6 @@ public:
     ~KB3Main() override;
 
     void resized() override;
-    void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
 
     KDial& getDrawbar (int index) const;
     KLabeledDial& getTuneDial (int index) const;
@@ -47,6 +45,8 @@ private:
         juce::Component* maxDepth;
     };
 
+    static const std::vector<Binding>& pageRows();
+    void add (const juce::Identifier& key);
     void addControls();
     void addDrawbars();
     void addTonewheelControls();
@@ -55,7 +55,8 @@ private:
     juce::Component* adopt (juce::Component& layerControl);
     void convertDrawbarsOnUserSwitch();
     void convertDrawbars (bool toSteps);
-    void rangeDrawbars (bool inSteps);
+    void rangeDrawbars (int steps);
+    int drawbarSent (int value) const;
     bool drawbarsInSteps() const;
     void layoutDrawbars();
     void layoutTonewheels();
@@ -66,7 +67,6 @@ private:
     std::unique_ptr<LabelLine> drawbarTitle, tonewheelTitle, pitchTitle, ampTitle;
     juce::Label tuneLabel { {}, "Tune" }, volumeLabel { {}, "Volume" };
     std::array<std::unique_ptr<Separator>, 2> pitchSeparators, ampSeparators;
-    KB3EditTable edits;
 
     // The organ layer's controls shown here; they stay the layer's.
     juce::Component* upperKeymap = nullptr;

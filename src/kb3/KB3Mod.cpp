@@ -21,6 +21,8 @@ KB3Mod::KB3Mod (KB3Layer* organLayerToShow)
         addAndMakeVisible (*separator);
     }
 
+    // Its one key: the Program's global flag, which swaps the blocks of each pair.
+    controls.getBindings().bind (Binding { Binding::Kind::none, KB3Keys::globalflaglayer }.readAs (ReadAs::whole).withAction (actionOf (&KB3Mod::showBlocksFor)));
     setSize (920, 700);
 }
 
@@ -37,12 +39,9 @@ std::array<KB3Mod::Pair, 4> KB3Mod::swappedPairs() const
     } };
 }
 
-void KB3Mod::valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key)
+void KB3Mod::showBlocksFor (int globalFlag)
 {
-    if (changedTree != getTree() || key != KB3Keys::globalflaglayer)
-        return;
-
-    const auto programLevel = storedInt (changedTree[key]) != 0;
+    const auto programLevel = globalFlag != 0;
 
     for (const auto& pair : swappedPairs())
     {

@@ -19,7 +19,6 @@ public:
     ~KB3Mod() override;
 
     void resized() override;
-    void valueTreePropertyChanged (juce::ValueTree& changedTree, const juce::Identifier& key) override;
 
 private:
     struct Pair
@@ -29,6 +28,7 @@ private:
     };
 
     std::array<Pair, 4> swappedPairs() const;
+    void showBlocksFor (int globalFlag);
 
     KB3Layer* organLayer;
     std::array<std::unique_ptr<Separator>, 4> separators;
