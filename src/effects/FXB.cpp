@@ -6,7 +6,6 @@
 #include "constants/Tables.h"
 #include "controls/QuietValue.h"
 #include "protocol/KObjectProtocol.h"
-#include "protocol/LiveEdit.h"
 #include "protocol/RequestQueue.h"
 
 namespace
@@ -86,8 +85,9 @@ void FXB::buildControls()
     auto* own = &getTree();
     auto* owner = &ownerTree;
 
-    // The chain's live edit and requests are sent by hand (chainChanged), so its row has none.
-    controls.add ({ Kind::knob, FxKeys::fxbchainid, "Chain", 0, 8191 }, own, *this);
+    // The chain number is shown as its 16 bits and sent as the signed number they are; the
+    // listener sends it only while the slot acts on its chain (chainChanged).
+    controls.add (Binding { Kind::knob, FxKeys::fxbchainid, "Chain", 0, 8191, nullptr, nullptr, "", 0, 1, ReadAs::uint16 }.sentAs (SendAs::signed16), own, *this);
 
     if (slot == 3)
     {
@@ -204,10 +204,8 @@ void FXB::chainChanged()
     if (! actsOnChain())
         return;
 
-    const auto chain = storedChain();
-    controls.dial (FxKeys::fxbchainid)->getDial().showValue (chain & 0xFFFF);
-    sendParameterChange (1, 0, 5, slot, 1, static_cast<juce::int16> (chain));
-    requestChain (chain & 0xFFFF);
+    controls.getBindings().handle (getTree(), FxKeys::fxbchainid, rowContext());
+    requestChain (storedChain() & 0xFFFF);
 }
 
 void FXB::layerFxModeChanged()
@@ -230,7 +228,7 @@ void FXB::fetchOnActivation()
     if (chainAskedWhileActive == (chain & 0xFFFF))
         return;
 
-    controls.dial (FxKeys::fxbchainid)->getDial().showValue (chain & 0xFFFF);
+    controls.getBindings().show (getTree(), FxKeys::fxbchainid, rowContext());
     requestChain (chain & 0xFFFF);
 }
 
