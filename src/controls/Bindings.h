@@ -184,10 +184,13 @@ public:
     // Sends the row's live edit of a value read: its rule's value at its address.
     static void send (const Binding& row, int value, const RowContext& context);
 
-    // What the row sends for the value read.
+    // What the row sends for the value read (SentValues.cpp).
     static int sentValue (const Binding& row, int value, const RowContext& context);
 
 private:
+    // The key's bits, as its part writes them, replace those it had in its field's kept bits.
+    static void keepBits (const Binding& row, int value, const RowContext& context);
+
     struct IdentifierHash
     {
         std::size_t operator() (const juce::Identifier& id) const noexcept
