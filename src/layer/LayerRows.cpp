@@ -118,6 +118,7 @@ const std::vector<Binding>& Layer::rows()
             combo (lowvelocity, "Low Velocity", velocityLevelLabels).sentIn (layerBlock, 5).sentAs (field),
             combo (highvelocity, "High Velocity", velocityLevelLabels).sentIn (layerBlock, 5).sentAs (field),
             inSecondFlags (combo (bend, "Bend", bendModeLabels).sentIn (layerBlock, 18).sentAs (SendAs::zeroLast)),
+            // The trigger and the string resonance reach the instrument with the layer image only.
             combo (trigger, "Trigger", layerTriggerLabels),
             combo (delaycontrol, "Delay Control", layerControlSourceLabels, &layerControlSourceIds).sentIn (layerBlock, 11),
             combo (enable, "Enable", globalControlSourceLabels, &globalControlSourceIds).sentIn (layerBlock, 6),
