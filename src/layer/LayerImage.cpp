@@ -3,6 +3,7 @@
 #include "LayerKeys.h"
 #include "LayerLayouts.h"
 #include "LayerState.h"
+#include "constants/ProgramFormat.h"
 #include "constants/ProgramKeys.h"
 
 BlockTrees Layer::imageTrees()
@@ -46,7 +47,7 @@ void Layer::parseMyObject (const ImageView& image, int& pos)
     // layer's Algorithm.
     tree->setProperty (LayerKeys::algstate, 1, nullptr);
 
-    if (programInt (ProgramKeys::programversmaj) == 4 && programInt (ProgramKeys::programversmin) > 5)
+    if (isNewProgramFormat (programInt (ProgramKeys::programversmaj), programInt (ProgramKeys::programversmin)))
     {
         getFmToggle().setVisible (true);
         newProgramFormat = true;
