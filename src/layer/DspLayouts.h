@@ -21,6 +21,11 @@ const BlockLayout& hsegLayout (int segIndex, HsegView view);
 
 constexpr int hsegBlockSize = 22;
 
+// The eight bytes of modulation a DSP segment shares with the pitch segment (ModulationRunKeys),
+// over the block's own tree: key and velocity tracking, source 1, its depth, the depth
+// control, the minimum and maximum depth and source 2.
+const BlockLayout& modulationRun();
+
 /* An Algorithm object's payload: five block codes (read by Algdata, since they move a
    counter through the blocks), then the wiring of the blocks, kept in the layer's tree. */
 constexpr int algorithmBlockCodeCount = 5;
