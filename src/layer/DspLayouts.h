@@ -4,9 +4,10 @@
 
 /* The byte layouts of a layer's DSP segments and of the Algorithm objects that wire them. */
 
-/** The views of a segment's two parameter bytes that its visible dials write back: the
-    main parameter as unsigned while the unsigned main dial shows, the second parameter
-    as a key start while the KStart dial shows; otherwise both as signed numbers. */
+/** The readings of a segment's two parameter bytes that are written back: the main
+    parameter as unsigned where the segment's DSP function edits it with the unsigned main
+    dial, the second parameter as a key start where it edits it with the KStart dial;
+    otherwise both as signed numbers. */
 struct HsegView
 {
     bool unsignedMain = false;
