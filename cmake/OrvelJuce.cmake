@@ -96,6 +96,15 @@ function(orvel_precompile_headers target)
     endif()
 endfunction()
 
+# Our keys are juce::Identifier constants, made while the program's statics are initialised,
+# and an Identifier pools its text in JUCE's string pool, which reads JUCE's clock: the
+# module code is initialised first (its objects come first on the link line), whatever
+# order the linker would have pulled it in.
+function(orvel_initialise_juce_first target module_library)
+    target_link_options(${target} PRIVATE
+        "LINKER:--whole-archive" "$<TARGET_FILE:${module_library}>" "LINKER:--no-whole-archive")
+endfunction()
+
 # A test or tool program: JUCE's console-app helper (it links the platform libraries the
 # modules need). Our libraries come first on the link line, the module library last.
 #   orvel_add_program(target MODULES orvel_juce_base LIBS ... SOURCES ...)
@@ -104,4 +113,5 @@ function(orvel_add_program target)
     juce_add_console_app(${target})
     target_sources(${target} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} ${ARG_MODULES} orvel_warnings)
+    orvel_initialise_juce_first(${target} ${ARG_MODULES})
 endfunction()

@@ -1,6 +1,7 @@
 #include "KB3EPK.h"
 
 #include "KB3Keys.h"
+#include "constants/ProgramFormat.h"
 #include "constants/ProgramKeys.h"
 #include "constants/Tables.h"
 
@@ -298,7 +299,7 @@ void KB3EPK::parseMyObject (const ImageView&, int&)
     const auto version = [this] (const juce::Identifier& key)
     { return programTree != nullptr ? storedInt (programTree->getProperty (key)) : 0; };
 
-    const auto hasKeyTracking = version (ProgramKeys::programversmaj) == 4 && version (ProgramKeys::programversmin) > 5;
+    const auto hasKeyTracking = isNewProgramFormat (version (ProgramKeys::programversmaj), version (ProgramKeys::programversmin));
     getKeyDial().setVisible (hasKeyTracking);
     getKeyTrackDial().setVisible (hasKeyTracking);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModulationRunKeys.h"
+
 #include <juce_core/juce_core.h>
 
 /* Keys of the pitch and keymap segment's own tree. The fields it keeps in the layer's tree
@@ -13,14 +15,16 @@ inline const juce::Identifier altinput { "altinput" };
 inline const juce::Identifier pitch { "pitch" };
 inline const juce::Identifier fine { "fine" };
 inline const juce::Identifier finehz { "finehz" };
-inline const juce::Identifier keytrack { "keytrack" };
-inline const juce::Identifier veltrack { "veltrack" };
-inline const juce::Identifier source1 { "source1" };
-inline const juce::Identifier depth { "depth" };
-inline const juce::Identifier source2 { "source2" };
-inline const juce::Identifier depthcontrol { "depthcontrol" };
-inline const juce::Identifier mindepth { "mindepth" };
-inline const juce::Identifier maxdepth { "maxdepth" };
+
+// The modulation run, shared with the DSP segments.
+using ModulationRunKeys::depth;
+using ModulationRunKeys::depthcontrol;
+using ModulationRunKeys::keytrack;
+using ModulationRunKeys::maxdepth;
+using ModulationRunKeys::mindepth;
+using ModulationRunKeys::source1;
+using ModulationRunKeys::source2;
+using ModulationRunKeys::veltrack;
 
 // The fields only carried through, and the bytes whose other bits or halves live elsewhere:
 // "trans" the transposition as read, "highalg" the Algorithm number's high byte.

@@ -2,6 +2,7 @@
 
 #include "HsegKeys.h"
 #include "LayerKeys.h"
+#include "ModulationRunKeys.h"
 
 #include <array>
 
@@ -35,21 +36,16 @@ BlockLayout makeHsegLayout (int segIndex, HsegView view)
                                               { wholeByte (LayerKeys::fine, true, ! view.keyStart),
                                                 wholeByte (HsegKeys::fineks, false, view.keyStart) });
 
-    return {
+    BlockLayout layout {
         plain (FieldType::u8, HsegKeys::hsegtag),
         plain (FieldType::u8, LayerKeys::dspfid[segIndex], TreeRole::owner, &retiredFunctionIds),
         split (FieldType::u8,
                { wholeByte (HsegKeys::coarseu, false, view.unsignedMain),
                  wholeByte (HsegKeys::coarse, true, ! view.unsignedMain) }),
         secondParameter,
-        plain (FieldType::s8, HsegKeys::keytrack),
-        plain (FieldType::s8, HsegKeys::veltrack),
-        plain (FieldType::u8, HsegKeys::source1),
-        plain (FieldType::s8, HsegKeys::depth),
-        plain (FieldType::u8, HsegKeys::depthcontrol),
-        plain (FieldType::s8, HsegKeys::mindepth),
-        plain (FieldType::s8, HsegKeys::maxdepth),
-        plain (FieldType::u8, HsegKeys::source2),
+    };
+    layout.add (modulationRun());
+    layout.add (BlockLayout {
         // Bits 2 and 3 are not kept.
         split (FieldType::u8,
                { bits (0, 2, HsegKeys::pad),
@@ -62,7 +58,8 @@ BlockLayout makeHsegLayout (int segIndex, HsegView view)
         plain (FieldType::u16, HsegKeys::outputpanmode2),
         plain (FieldType::u8, HsegKeys::outputpan1),
         plain (FieldType::u8, HsegKeys::outputpan2),
-    };
+    });
+    return layout;
 }
 
 int viewIndex (HsegView view)
@@ -86,6 +83,22 @@ const BlockLayout& hsegLayout (int segIndex, HsegView view)
 
     jassert (segIndex >= 0 && segIndex < 5);
     return layouts[(size_t) juce::jlimit (0, 4, segIndex)][(size_t) viewIndex (view)];
+}
+
+const BlockLayout& modulationRun()
+{
+    namespace Keys = ModulationRunKeys;
+    static const BlockLayout layout {
+        plain (FieldType::s8, Keys::keytrack),
+        plain (FieldType::s8, Keys::veltrack),
+        plain (FieldType::u8, Keys::source1),
+        plain (FieldType::s8, Keys::depth),
+        plain (FieldType::u8, Keys::depthcontrol),
+        plain (FieldType::s8, Keys::mindepth),
+        plain (FieldType::s8, Keys::maxdepth),
+        plain (FieldType::u8, Keys::source2),
+    };
+    return layout;
 }
 
 const BlockLayout& algorithmWiringLayout()

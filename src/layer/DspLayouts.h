@@ -4,9 +4,10 @@
 
 /* The byte layouts of a layer's DSP segments and of the Algorithm objects that wire them. */
 
-/** The views of a segment's two parameter bytes that its visible dials write back: the
-    main parameter as unsigned while the unsigned main dial shows, the second parameter
-    as a key start while the KStart dial shows; otherwise both as signed numbers. */
+/** The readings of a segment's two parameter bytes that are written back: the main
+    parameter as unsigned where the segment's DSP function edits it with the unsigned main
+    dial, the second parameter as a key start where it edits it with the KStart dial;
+    otherwise both as signed numbers. */
 struct HsegView
 {
     bool unsignedMain = false;
@@ -20,6 +21,11 @@ struct HsegView
 const BlockLayout& hsegLayout (int segIndex, HsegView view);
 
 constexpr int hsegBlockSize = 22;
+
+// The eight bytes of modulation a DSP segment shares with the pitch segment (ModulationRunKeys),
+// over the block's own tree: key and velocity tracking, source 1, its depth, the depth
+// control, the minimum and maximum depth and source 2.
+const BlockLayout& modulationRun();
 
 /* An Algorithm object's payload: five block codes (read by Algdata, since they move a
    counter through the blocks), then the wiring of the blocks, kept in the layer's tree. */

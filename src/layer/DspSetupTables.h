@@ -128,3 +128,13 @@ SegmentSetup familySetup (DspFamily family, const char* caption, const FamilyNum
 
 // The setup of a segment at that part of that function.
 SegmentSetup segmentSetup (int dspId, int part, bool newFormat);
+
+// The "AMP" function, the Amp segment's from the start.
+constexpr int ampFunctionId = 1;
+
+// The segments a function covers whose first block has that size in the Algorithm's wiring:
+// 2 to 4 from its first, else its first alone.
+constexpr int segmentsCovered (int blockSize) noexcept
+{
+    return blockSize >= 2 && blockSize <= 4 ? blockSize : 1;
+}

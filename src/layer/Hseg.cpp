@@ -145,8 +145,7 @@ KLabeledComboBox& Hseg::getCombo (const juce::Identifier& key) const
 //==============================================================================
 const BlockLayout* Hseg::getLayout() const
 {
-    // The visible dial of each pair is the view of its byte that the user edits.
-    return &hsegLayout (segIndex, { getDial (HsegKeys::coarseu).isVisible(), getDial (HsegKeys::fineks).isVisible() });
+    return &hsegLayout (segIndex, functionView());
 }
 
 BlockTrees Hseg::getTrees()

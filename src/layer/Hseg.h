@@ -9,12 +9,15 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 /** One of a layer's five DSP-function segments: the Amp segment (index 0) or F 1 to F 4.
 
     It holds one 22-byte segment block of the layer image, shows the parameters of the DSP
     function the layer gives it on a fixed set of dials and combo boxes, and sends every edit
-    of its own tree live. configureForDspFunction() gives the controls the function's meaning.
+    of its own tree live. configureForDspFunction() gives the controls the function's meaning;
+    which reading of its parameter bytes it writes back follows the function the layer's tree
+    gives it, whatever the controls show.
 
     The segment's function id, and the Amp segment's second parameter, pan mode and pan, live
     in the layer's tree: the layer shows and sends those. Its listener acts only while
@@ -57,6 +60,9 @@ private:
     void showFrequency();
     void reportSourceChange (const juce::Identifier& key, const char* ending) const;
     void configureDial (KLabeledDial& dial, const juce::Identifier& key, const DialSetting& setting);
+    std::pair<int, int> functionAndPart() const;
+    HsegView functionView() const;
+    int layerInt (const juce::Identifier& key) const;
     void configurePadCombo (const PadSetup& pad);
 
     juce::String title;

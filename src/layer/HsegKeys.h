@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ModulationRunKeys.h"
+
 #include <juce_core/juce_core.h>
 
 /* Keys of a DSP segment's own tree. The segment's fields that live in the layer's tree are
@@ -12,15 +14,17 @@ inline const juce::Identifier coarseu { "coarseu" };
 inline const juce::Identifier fineks { "fineks" };
 inline const juce::Identifier finehz { "finehz" };
 inline const juce::Identifier osckeysync { "osckeysync" };
-inline const juce::Identifier keytrack { "keytrack" };
-inline const juce::Identifier veltrack { "veltrack" };
-inline const juce::Identifier depth { "depth" };
-inline const juce::Identifier mindepth { "mindepth" };
-inline const juce::Identifier maxdepth { "maxdepth" };
 inline const juce::Identifier pad { "pad" };
-inline const juce::Identifier source1 { "source1" };
-inline const juce::Identifier source2 { "source2" };
-inline const juce::Identifier depthcontrol { "depthcontrol" };
+
+// The modulation run, shared with the pitch segment.
+using ModulationRunKeys::depth;
+using ModulationRunKeys::depthcontrol;
+using ModulationRunKeys::keytrack;
+using ModulationRunKeys::maxdepth;
+using ModulationRunKeys::mindepth;
+using ModulationRunKeys::source1;
+using ModulationRunKeys::source2;
+using ModulationRunKeys::veltrack;
 
 // The fields the segment only carries through.
 inline const juce::Identifier tscrlsb { "tscrlsb" };

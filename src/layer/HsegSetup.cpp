@@ -40,6 +40,44 @@ void Hseg::configureForDspFunction (int dspId, int part)
     configurePadCombo (setup.pad);
 }
 
+int Hseg::layerInt (const juce::Identifier& key) const
+{
+    return layerTree != nullptr ? storedInt (layerTree->getProperty (key)) : 0;
+}
+
+/* The DSP function the layer's tree gives this segment, and the segment's part of it, as the
+   layer sets its segments up once an Algorithm is wired: the last segment at or before this
+   one whose function reaches it starts that function. A segment no function reaches has its
+   own; the Amp segment has the "AMP" function. */
+std::pair<int, int> Hseg::functionAndPart() const
+{
+    if (segIndex == 0)
+        return { ampFunctionId, 0 };
+
+    for (int first = segIndex; first >= 1; --first)
+    {
+        const auto size = layerInt (LayerKeys::blocksize[first]);
+
+        if (size > 0 && segIndex < first + segmentsCovered (size))
+            return { layerInt (LayerKeys::dspfid[first]), segIndex - first };
+    }
+
+    return { layerInt (LayerKeys::dspfid[segIndex]), 0 };
+}
+
+/* Which reading of each parameter byte the segment's function edits: the reading whose dial
+   the function's setup shows. It comes from the layer's tree, not from the dials, so what a
+   byte means does not depend on what is on screen. */
+HsegView Hseg::functionView() const
+{
+    const auto [dspId, part] = functionAndPart();
+    const auto setup = segmentSetup (dspId, part, newProgramFormat);
+    const auto shown = [&setup] (SegmentDial dial)
+    { return setup.dials[(size_t) dial].kind != DialKind::hidden; };
+
+    return { shown (SegmentDial::unsignedMain), shown (SegmentDial::keyStart) };
+}
+
 void Hseg::configureDial (KLabeledDial& labeledDial, const juce::Identifier& key, const DialSetting& setting)
 {
     if (setting.kind == DialKind::hidden)

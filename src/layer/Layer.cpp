@@ -97,10 +97,8 @@ void Layer::buildCseg()
 // The Amp segment is the "AMP" function's from the start; the others wait for an Algorithm.
 void Layer::buildSegments()
 {
-    constexpr int ampFunction = 1;
-
     segments[0] = std::make_unique<Hseg> (segmentTitles[0], 0, layerIndex, tree.get());
-    refreshDspSelectors (0, ampFunction);
+    refreshDspSelectors (0, ampFunctionId);
 
     for (int segment = 1; segment < 5; ++segment)
         segments[(size_t) segment] = std::make_unique<Hseg> (segmentTitles[segment], segment, layerIndex, tree.get());

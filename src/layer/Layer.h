@@ -23,6 +23,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class KObjectProtocol;
 
@@ -48,11 +49,6 @@ public:
     // name field. The position advances by the whole image, whatever its name's length.
     void parseMyObject (const ImageView& image, int& pos) override;
     void emitMyObject (std::vector<juce::uint8>& out) override;
-
-    void parseLayerBlock (const ImageView& image, int& pos);
-    void emitLayerBlock (std::vector<juce::uint8>& out);
-    void parsePc88Map (const ImageView& image, int& pos);
-    void emitPc88Map (std::vector<juce::uint8>& out);
 
     /** The Program's copies of its modulation blocks, read from pos into this layer's copies;
         the caller's position does not move, so the same bytes can go into every layer. */
@@ -185,6 +181,11 @@ private:
     std::array<KBase*, 19> imageBlocks();
     void parseLayerFlags (const ImageView& image, int& pos);
     void parseNameField (const ImageView& image, int& pos);
+    void emitNameField (std::vector<juce::uint8>& out);
+
+    struct ImageRow;
+    static ImageRow layoutRow (const BlockLayout& (*layout)());
+    static const std::vector<ImageRow>& imageRows();
 
     // LayerRows.cpp
     static const std::vector<Binding>& rows();
@@ -214,10 +215,11 @@ private:
     KTabPage& addPage (const juce::String& name, int tabIndex);
 
     // The layers on one Program's tree keep their copies of its modulation blocks equal.
+    static constexpr std::size_t numProgramBlocks = 4;
+    std::array<ModBlock*, numProgramBlocks> programBlocks();
     void linkProgramBlockCopies();
     void unlinkProgramBlockCopies();
-    void passOnToOtherCopies (int block, const juce::Identifier& key, const juce::var& value);
-    ModBlock& programBlock (int block);
+    void passOnToOtherCopies (std::size_t block, const juce::Identifier& key, const juce::var& value);
     bool sharesProgramWith (const Layer& other) const;
 
     juce::ValueTree* programTree;

@@ -12,24 +12,7 @@ std::vector<Layer*>& allLayers()
     static std::vector<Layer*> layers;
     return layers;
 }
-
-constexpr int numProgramBlocks = 4;
 } // namespace
-
-ModBlock& Layer::programBlock (int block)
-{
-    switch (block)
-    {
-        case 0:
-            return *programAsr;
-        case 1:
-            return *programFuns[0];
-        case 2:
-            return *programLfo;
-        default:
-            return *programFuns[1];
-    }
-}
 
 bool Layer::sharesProgramWith (const Layer& other) const
 {
@@ -40,23 +23,25 @@ void Layer::linkProgramBlockCopies()
 {
     allLayers().push_back (this);
 
-    for (int block = 0; block < numProgramBlocks; ++block)
-        programBlock (block).onSharedValueChanged = [this, block] (const juce::Identifier& key, const juce::var& value)
+    const auto blocks = programBlocks();
+
+    for (std::size_t block = 0; block < blocks.size(); ++block)
+        blocks[block]->onSharedValueChanged = [this, block] (const juce::Identifier& key, const juce::var& value)
         { passOnToOtherCopies (block, key, value); };
 }
 
 void Layer::unlinkProgramBlockCopies()
 {
-    for (int block = 0; block < numProgramBlocks; ++block)
-        programBlock (block).onSharedValueChanged = nullptr;
+    for (auto* block : programBlocks())
+        block->onSharedValueChanged = nullptr;
 
     auto& layers = allLayers();
     layers.erase (std::remove (layers.begin(), layers.end(), this), layers.end());
 }
 
-void Layer::passOnToOtherCopies (int block, const juce::Identifier& key, const juce::var& value)
+void Layer::passOnToOtherCopies (std::size_t block, const juce::Identifier& key, const juce::var& value)
 {
     for (auto* other : allLayers())
         if (other != this && sharesProgramWith (*other))
-            other->programBlock (block).storeSharedValue (key, value);
+            other->programBlocks()[block]->storeSharedValue (key, value);
 }

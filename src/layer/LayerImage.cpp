@@ -3,7 +3,10 @@
 #include "LayerKeys.h"
 #include "LayerLayouts.h"
 #include "LayerState.h"
+#include "constants/ProgramFormat.h"
 #include "constants/ProgramKeys.h"
+
+#include <functional>
 
 BlockTrees Layer::imageTrees()
 {
@@ -39,6 +42,57 @@ std::array<KBase*, 19> Layer::imageBlocks()
              fxSlots[0].get() };
 }
 
+/** One part of the layer image, in image order. The parse and the emit walk the same rows, so
+    what is read is what is written. */
+struct Layer::ImageRow
+{
+    std::function<void (Layer&, const ImageView&, int& pos)> parse;
+    std::function<void (Layer&, std::vector<juce::uint8>&)> emit;
+};
+
+// A row that is one of the layer's own layouts, read and written over the layer's trees.
+Layer::ImageRow Layer::layoutRow (const BlockLayout& (*layout)())
+{
+    return { [layout] (Layer& l, const ImageView& image, int& pos)
+             { layout().parse (image, pos, l.imageTrees()); },
+             [layout] (Layer& l, std::vector<juce::uint8>& out)
+             { layout().emit (out, l.imageTrees()); } };
+}
+
+const std::vector<Layer::ImageRow>& Layer::imageRows()
+{
+    using Out = std::vector<juce::uint8>;
+
+    static const std::vector<ImageRow> rows {
+        // Both forms of the layer block read the same bits; an organ Program's layer writes its own.
+        { [] (Layer& l, const ImageView& image, int& pos)
+          { LayerLayouts::layerBlock (false).parse (image, pos, l.imageTrees()); },
+          [] (Layer& l, Out& out)
+          { LayerLayouts::layerBlock (l.isOrganProgram()).emit (out, l.imageTrees()); } },
+        layoutRow (LayerLayouts::versions),
+        { [] (Layer& l, const ImageView& image, int& pos)
+          { l.parseLayerFlags (image, pos); },
+          [] (Layer& l, Out& out)
+          { LayerLayouts::layerFlags().emit (out, l.imageTrees()); } },
+        layoutRow (LayerLayouts::pc88Map),
+        { [] (Layer& l, const ImageView& image, int& pos)
+          {
+              for (auto* block : l.imageBlocks())
+                  block->parseMyObject (image, pos);
+          },
+          [] (Layer& l, Out& out)
+          {
+              for (auto* block : l.imageBlocks())
+                  block->emitMyObject (out);
+          } },
+        { [] (Layer& l, const ImageView& image, int& pos)
+          { l.parseNameField (image, pos); },
+          [] (Layer& l, Out& out)
+          { l.emitNameField (out); } },
+    };
+    return rows;
+}
+
 //==============================================================================
 void Layer::parseMyObject (const ImageView& image, int& pos)
 {
@@ -46,21 +100,14 @@ void Layer::parseMyObject (const ImageView& image, int& pos)
     // layer's Algorithm.
     tree->setProperty (LayerKeys::algstate, 1, nullptr);
 
-    if (programInt (ProgramKeys::programversmaj) == 4 && programInt (ProgramKeys::programversmin) > 5)
+    if (isNewProgramFormat (programInt (ProgramKeys::programversmaj), programInt (ProgramKeys::programversmin)))
     {
         getFmToggle().setVisible (true);
         newProgramFormat = true;
     }
 
-    parseLayerBlock (image, pos);
-    LayerLayouts::versions().parse (image, pos, imageTrees());
-    parseLayerFlags (image, pos);
-    parsePc88Map (image, pos);
-
-    for (auto* block : imageBlocks())
-        block->parseMyObject (image, pos);
-
-    parseNameField (image, pos);
+    for (const auto& row : imageRows())
+        row.parse (*this, image, pos);
 
     // No Algorithm was asked for (none named, a number no request can carry, nobody to ask
     // on the layer's behalf): nothing comes, so the wait ends as a refusal ends it.
@@ -70,27 +117,8 @@ void Layer::parseMyObject (const ImageView& image, int& pos)
 
 void Layer::emitMyObject (std::vector<juce::uint8>& out)
 {
-    emitLayerBlock (out);
-    LayerLayouts::versions().emit (out, imageTrees());
-    LayerLayouts::layerFlags().emit (out, imageTrees());
-    emitPc88Map (out);
-
-    for (auto* block : imageBlocks())
-        block->emitMyObject (out);
-
-    LayerLayouts::nameHead().emit (out, imageTrees());
-    LayerLayouts::emitName (out, layerInt (LayerKeys::stringlen), *tree);
-    LayerLayouts::emitRfu (out, *tree);
-}
-
-void Layer::parseLayerBlock (const ImageView& image, int& pos)
-{
-    LayerLayouts::layerBlock (false).parse (image, pos, imageTrees());
-}
-
-void Layer::emitLayerBlock (std::vector<juce::uint8>& out)
-{
-    LayerLayouts::layerBlock (isOrganProgram()).emit (out, imageTrees());
+    for (const auto& row : imageRows())
+        row.emit (*this, out);
 }
 
 /* The keys the layer flags give are stored in this order after the byte itself; the trigger
@@ -113,16 +141,6 @@ void Layer::parseLayerFlags (const ImageView& image, int& pos)
     tree->setProperty (LayerKeys::ksr, (flagsByte >> 3) & 1, nullptr);
 }
 
-void Layer::parsePc88Map (const ImageView& image, int& pos)
-{
-    LayerLayouts::pc88Map().parse (image, pos, imageTrees());
-}
-
-void Layer::emitPc88Map (std::vector<juce::uint8>& out)
-{
-    LayerLayouts::pc88Map().emit (out, imageTrees());
-}
-
 void Layer::parseNameField (const ImageView& image, int& pos)
 {
     LayerLayouts::nameHead().parse (image, pos, imageTrees());
@@ -130,21 +148,31 @@ void Layer::parseNameField (const ImageView& image, int& pos)
     LayerLayouts::parseRfu (image, pos, *tree);
 }
 
+void Layer::emitNameField (std::vector<juce::uint8>& out)
+{
+    LayerLayouts::nameHead().emit (out, imageTrees());
+    LayerLayouts::emitName (out, layerInt (LayerKeys::stringlen), *tree);
+    LayerLayouts::emitRfu (out, *tree);
+}
+
 //==============================================================================
+// The Program's copies of its modulation blocks in the order its image holds them, which is
+// also how the layers on one Program tell one copy from another.
+std::array<ModBlock*, Layer::numProgramBlocks> Layer::programBlocks()
+{
+    return { programAsr.get(), programFuns[0].get(), programLfo.get(), programFuns[1].get() };
+}
+
 void Layer::parseProgramBlocks (const ImageView& image, int pos)
 {
-    programAsr->parseMyObject (image, pos);
-    programFuns[0]->parseMyObject (image, pos);
-    programLfo->parseMyObject (image, pos);
-    programFuns[1]->parseMyObject (image, pos);
+    for (auto* block : programBlocks())
+        block->parseMyObject (image, pos);
 }
 
 void Layer::emitProgramBlocks (std::vector<juce::uint8>& out)
 {
-    programAsr->emitMyObject (out);
-    programFuns[0]->emitMyObject (out);
-    programLfo->emitMyObject (out);
-    programFuns[1]->emitMyObject (out);
+    for (auto* block : programBlocks())
+        block->emitMyObject (out);
 }
 
 void Layer::parseLayerTail (const ImageView& image, int& pos)

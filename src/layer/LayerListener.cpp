@@ -205,15 +205,7 @@ void Layer::refreshDspSelectors (int segment, int dspId)
             segments[(size_t) s]->configureForDspFunction (dspId, part);
     };
 
-    const auto size = layerInt (LayerKeys::blocksize[segment]);
-
-    if (size < 2 || size > 4)
-    {
-        configure (segment, 0);
-        return;
-    }
-
-    for (int part = size - 1; part >= 0; --part)
+    for (int part = segmentsCovered (layerInt (LayerKeys::blocksize[segment])) - 1; part >= 0; --part)
         configure (segment + part, part);
 }
 

@@ -2,8 +2,8 @@
 
 /* State the layers of the one Program editor share, on the message thread only. */
 
-// Set once a Program of the new format (version 4 with a minor version above 5) has been
-// read; the DSP functions then offer their new forms. Nothing clears it.
+// Set once a Program of the new format (isNewProgramFormat) has been read; the DSP functions
+// then offer their new forms. Nothing clears it.
 extern bool newProgramFormat;
 
 // The DSP-function segments react to their trees only while this is set: cleared while a

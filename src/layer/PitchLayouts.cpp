@@ -1,6 +1,7 @@
 #include "PitchLayouts.h"
 
 #include "CsegKeys.h"
+#include "DspLayouts.h"
 #include "FmKeys.h"
 #include "LayerKeys.h"
 
@@ -38,48 +39,47 @@ const ValueCodec highByte {
      so that every received number but 0 reaches the segment's listener and is fetched. */
 const BlockLayout& csegLayout()
 {
-    static const BlockLayout layout {
-        plain (FieldType::u8, CsegKeys::csegtag),
-        plain (FieldType::u8, CsegKeys::altinput, TreeRole::own, &altInputByte),
-        split (FieldType::s8,
-               { notWrittenBack (whole (FieldType::s8, CsegKeys::trans)),
-                 writtenOnly (offsetBy (whole (FieldType::s8, LayerKeys::transpose, layer), LayerKeys::timbreshift, layer, 1)) }),
-        plain (FieldType::u8, CsegKeys::csegdtune),
-        plain (FieldType::s8, LayerKeys::keymapkeytrack, layer),
-        plain (FieldType::s8, LayerKeys::keymapveltrack, layer),
-        plain (FieldType::u8, CsegKeys::csegtcontrol),
-        plain (FieldType::s8, CsegKeys::csegtrange),
-        plain (FieldType::u16, LayerKeys::keymap2, layer),
-        plain (FieldType::u8, CsegKeys::csegsroot),
-        split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, CsegKeys::csegsflags)),
-                 bit (5, LayerKeys::altmethod, layer, &Codecs::nonZeroBit) }),
-        plain (FieldType::u16, LayerKeys::keymap1, layer),
-        plain (FieldType::u8, CsegKeys::csegroot),
-        plain (FieldType::u8, LayerKeys::altctrl, layer),
-        split (FieldType::s8,
-               { whole (FieldType::s8, LayerKeys::timbreshift, layer),
-                 notWrittenBack (offsetBy (whole (FieldType::s8, LayerKeys::transpose, layer), CsegKeys::trans, TreeRole::own, 1)) }),
-        plain (FieldType::u8, CsegKeys::ccsegwiringed),
-        split (FieldType::s8, { offsetBy (whole (FieldType::s8, LayerKeys::pitch, layer), LayerKeys::timbreshift, layer, -1) }),
-        plain (FieldType::s8, CsegKeys::fine),
-        plain (FieldType::s8, CsegKeys::keytrack),
-        plain (FieldType::s8, CsegKeys::veltrack),
-        plain (FieldType::u8, CsegKeys::source1),
-        plain (FieldType::s8, CsegKeys::depth),
-        plain (FieldType::u8, CsegKeys::depthcontrol),
-        plain (FieldType::s8, CsegKeys::mindepth),
-        plain (FieldType::s8, CsegKeys::maxdepth),
-        plain (FieldType::u8, CsegKeys::source2),
-        split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, CsegKeys::highalg)),
-                 writtenOnly (whole (FieldType::u8, CsegKeys::algorithm, TreeRole::own, &highByte)) }),
-        split (FieldType::u8,
-               { notWrittenBack (bits (0, 8, CsegKeys::ccsegccr)),
-                 bits (0, 3, LayerKeys::playbackmode, layer) }),
-        split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, CsegKeys::algorithm), CsegKeys::highalg, TreeRole::own, 256)) }),
-        plain (FieldType::s8, CsegKeys::finehz),
-    };
+    static const BlockLayout layout = []
+    {
+        BlockLayout l {
+            plain (FieldType::u8, CsegKeys::csegtag),
+            plain (FieldType::u8, CsegKeys::altinput, TreeRole::own, &altInputByte),
+            split (FieldType::s8,
+                   { notWrittenBack (whole (FieldType::s8, CsegKeys::trans)),
+                     writtenOnly (offsetBy (whole (FieldType::s8, LayerKeys::transpose, layer), LayerKeys::timbreshift, layer, 1)) }),
+            plain (FieldType::u8, CsegKeys::csegdtune),
+            plain (FieldType::s8, LayerKeys::keymapkeytrack, layer),
+            plain (FieldType::s8, LayerKeys::keymapveltrack, layer),
+            plain (FieldType::u8, CsegKeys::csegtcontrol),
+            plain (FieldType::s8, CsegKeys::csegtrange),
+            plain (FieldType::u16, LayerKeys::keymap2, layer),
+            plain (FieldType::u8, CsegKeys::csegsroot),
+            split (FieldType::u8,
+                   { notWrittenBack (bits (0, 8, CsegKeys::csegsflags)),
+                     bit (5, LayerKeys::altmethod, layer, &Codecs::nonZeroBit) }),
+            plain (FieldType::u16, LayerKeys::keymap1, layer),
+            plain (FieldType::u8, CsegKeys::csegroot),
+            plain (FieldType::u8, LayerKeys::altctrl, layer),
+            split (FieldType::s8,
+                   { whole (FieldType::s8, LayerKeys::timbreshift, layer),
+                     notWrittenBack (offsetBy (whole (FieldType::s8, LayerKeys::transpose, layer), CsegKeys::trans, TreeRole::own, 1)) }),
+            plain (FieldType::u8, CsegKeys::ccsegwiringed),
+            split (FieldType::s8, { offsetBy (whole (FieldType::s8, LayerKeys::pitch, layer), LayerKeys::timbreshift, layer, -1) }),
+            plain (FieldType::s8, CsegKeys::fine),
+        };
+        l.add (modulationRun());
+        l.add (BlockLayout {
+            split (FieldType::u8,
+                   { notWrittenBack (bits (0, 8, CsegKeys::highalg)),
+                     writtenOnly (whole (FieldType::u8, CsegKeys::algorithm, TreeRole::own, &highByte)) }),
+            split (FieldType::u8,
+                   { notWrittenBack (bits (0, 8, CsegKeys::ccsegccr)),
+                     bits (0, 3, LayerKeys::playbackmode, layer) }),
+            split (FieldType::u8, { storedAfterZero (offsetBy (whole (FieldType::u8, CsegKeys::algorithm), CsegKeys::highalg, TreeRole::own, 256)) }),
+            plain (FieldType::s8, CsegKeys::finehz),
+        });
+        return l;
+    }();
     return layout;
 }
 

@@ -13,7 +13,9 @@ namespace
 struct RowKeys
 {
     explicit RowKeys (const juce::String& name)
-        : unkmaj (name + "arprowunkmaj"), numSteps (name + "arpwownsteps"), steps (name + "arprowvalue")
+        : unkmaj (name + ProgramBlockKeys::arprowunkmaj.toString())
+        , numSteps (name + ProgramBlockKeys::arpwownsteps.toString())
+        , steps (name + ProgramBlockKeys::arprowvalue.toString())
     {
     }
 

@@ -11,19 +11,10 @@ namespace
 constexpr int stepSize = 4;
 
 // A row's steps, as many as the count says (millions, in a damaged image), kept as their
-// bytes in one run under "ccrowstep" and the row's index.
+// bytes in one run.
 const juce::Identifier& stepsKey (int row)
 {
-    static const auto keys = []
-    {
-        std::vector<juce::Identifier> made;
-
-        for (int r = 0; r < ProgramLayouts::numCcSeqRows; ++r)
-            made.emplace_back ("ccrowstep" + juce::String (r));
-
-        return made;
-    }();
-    return keys[static_cast<std::size_t> (row)];
+    return ProgramBlockKeys::ccrowstep[row];
 }
 } // namespace
 

@@ -25,10 +25,10 @@ constexpr int vpsItemSize = 4;
 // The keys of the rows' VPS items: the window shows the first numRows of them.
 struct RowKeys
 {
-    IndexedKeys vtype { "vtype" };
-    IndexedKeys vdestination { "vdestination" };
-    IndexedKeys vvalue { "vvalue" };
-    IndexedKeys vcontrol { "vcontrol" };
+    IndexedKeys vtype { ProgramBlockKeys::vtype };
+    IndexedKeys vdestination { ProgramBlockKeys::vdestination };
+    IndexedKeys vvalue { ProgramBlockKeys::vvalue };
+    IndexedKeys vcontrol { ProgramBlockKeys::vcontrol };
 };
 
 RowKeys& keys()
@@ -37,12 +37,8 @@ RowKeys& keys()
     return rowKeys;
 }
 
-// The VPS items past the window's rows, which nothing shows, as their bytes.
-const juce::Identifier vpstailbytes { "vpstailbytes" };
-
-const juce::Identifier numparams (FxChainKeys::numparams);
-const juce::Identifier paramid (FxChainKeys::paramid);
-const juce::Identifier paramname (FxChainKeys::paramname);
+using FxChainKeys::numparams, FxChainKeys::paramid, FxChainKeys::paramname;
+using ProgramBlockKeys::vpstailbytes;
 
 int intProperty (const juce::ValueTree& tree, const juce::Identifier& key)
 {

@@ -10,9 +10,6 @@ namespace
 {
 constexpr int comheaderLength = 3;
 
-// The Prog block's layer count follows its versions, tag and format.
-constexpr int progLayerCountOffset = 4;
-
 // A program FX slot reports its chain as slot + 1; the Program tells them from its layers'
 // (1 to 32) as 33 to 35.
 constexpr int programFxReceivedOffset = 32;
@@ -127,12 +124,15 @@ int ProgCommon::keywordFieldLength (const ImageView& image, int keywordPos, int 
     return juce::jmax (0, ProgramLayouts::entriesThatFit (count, image, keywordPos, 1));
 }
 
+// Read into a tree of its own, which nothing listens to, by the same layouts as the parse.
 int ProgCommon::layerCountOf (const ImageView& image, int commonPos)
 {
-    const auto keywordPos = commonPos + comheaderLength + ProgramLayouts::commonHeader().size();
-    const auto count = readFieldValue (image, keywordPos - byteCountOf (FieldType::s16), FieldType::s16);
-    const auto progPos = keywordPos + keywordFieldLength (image, keywordPos, count);
-    return image.byteAt (progPos + progLayerCountOffset);
+    juce::ValueTree read { "modeltype" };
+    auto pos = commonPos + comheaderLength;
+    ProgramLayouts::commonHeader().parse (image, pos, { &read });
+    pos += keywordFieldLength (image, pos, storedInt (read[ProgramBlockKeys::keywordlen]));
+    ProgramLayouts::prog().parse (image, pos, { &read });
+    return storedInt (read[ProgramKeys::numlayers]);
 }
 
 void ProgCommon::emitMyObject (std::vector<juce::uint8>& out)

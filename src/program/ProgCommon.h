@@ -37,8 +37,8 @@ public:
     void emitProgramFx (std::vector<juce::uint8>& out);
 
     /** The layer count of the Prog block in an image whose common block starts at
-        commonPos, found as this block's parse finds the Prog block: after a keyword field as
-        long as its count and the image allow. */
+        commonPos, read as this block's parse reads it: the common header, a keyword field as
+        long as its count and the image allow, then the Prog block. No block's tree changes. */
     static int layerCountOf (const ImageView& image, int commonPos);
 
     Prog& getProg() noexcept { return *prog; }

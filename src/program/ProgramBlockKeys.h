@@ -106,6 +106,7 @@ inline const juce::Identifier arprowversmin { "arprowversmin" };
 inline const juce::Identifier arprowunkmaj { "arprowunkmaj" };
 inline const juce::Identifier arprowunkmin { "arprowunkmin" };
 inline const juce::Identifier arpwownsteps { "arpwownsteps" };
+inline const juce::Identifier arprowvalue { "arprowvalue" }; // the row's steps, as one run of bytes
 inline const juce::Identifier arpseqlen { "arpseqlen" };
 
 // The CC sequencer: its header (whose step count sizes the rows) and the stems of each
@@ -134,6 +135,7 @@ inline const juce::Identifier ccrowrfu1 { "ccrowrfu1" };
 inline const juce::Identifier ccrowrfu2 { "ccrowrfu2" };
 inline const juce::Identifier ccrowrfu3 { "ccrowrfu3" };
 inline const juce::Identifier ccrowrfu4 { "ccrowrfu4" };
+inline const IndexedKeys ccrowstep { "ccrowstep" }; // a row's steps, as one run of bytes
 
 // The parameter list's versions, the VPS block's versions and the stems of each item's keys
 // (before the item's index).
@@ -145,4 +147,7 @@ inline const juce::Identifier vtype { "vtype" };
 inline const juce::Identifier vdestination { "vdestination" };
 inline const juce::Identifier vvalue { "vvalue" };
 inline const juce::Identifier vcontrol { "vcontrol" };
+
+// The VPS items past the Parameters window's rows, which nothing shows, as their bytes.
+inline const juce::Identifier vpstailbytes { "vpstailbytes" };
 } // namespace ProgramBlockKeys

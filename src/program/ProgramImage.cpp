@@ -2,6 +2,7 @@
 
 #include "ProgLayer.h"
 #include "ProgramBlockKeys.h"
+#include "constants/ProgramFormat.h"
 #include "constants/ProgramKeys.h"
 #include "kb3/KB3.h"
 #include "layer/LayerKeys.h"
@@ -185,8 +186,8 @@ void Program::parseVersions (const ImageView& image, int& pos)
 
 bool Program::isNewFormat() const
 {
-    return storedInt (tree->getProperty (ProgramKeys::programversmaj)) == 4
-           && storedInt (tree->getProperty (ProgramKeys::programversmin)) > 5;
+    return isNewProgramFormat (storedInt (tree->getProperty (ProgramKeys::programversmaj)),
+                               storedInt (tree->getProperty (ProgramKeys::programversmin)));
 }
 
 int Program::numLayersInUse() const

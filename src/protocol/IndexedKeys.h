@@ -16,6 +16,10 @@ public:
     explicit IndexedKeys (const char* stemToUse)
         : stem (stemToUse) {}
 
+    // The keys of a stem that is itself a declared key ("vtype" of the VPS item "vtype5").
+    explicit IndexedKeys (const juce::Identifier& stemToUse)
+        : stem (stemToUse.toString()) {}
+
     const juce::Identifier& operator[] (int index) const
     {
         auto found = keys.find (index);

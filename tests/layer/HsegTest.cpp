@@ -9,6 +9,8 @@
 #include "protocol/RequestQueue.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -201,7 +203,7 @@ TEST_F (HsegTest, AShortImageIsNotReadPastItsEnd)
     EXPECT_TRUE (segment->getTree()["outputgain"].equalsWithSameType (0));
 }
 
-TEST_F (HsegTest, TheVisibleDialOfAPairChoosesWhatIsEmitted)
+TEST_F (HsegTest, TheFunctionInTheLayerChoosesWhichReadingOfAPairIsEmitted)
 {
     auto segment = makeSegment (2);
     auto block = HsegBlock::everyFieldSet (70);
@@ -223,15 +225,22 @@ TEST_F (HsegTest, TheVisibleDialOfAPairChoosesWhatIsEmitted)
         return hex ({ bytes[(size_t) mainOffset], bytes[(size_t) secondOffset] });
     };
 
-    // Either view of an unedited byte gives it back.
-    segment->configureForDspFunction (19, 0);
+    // As the layer does it: the function goes into its tree, and the segment shows it.
+    const auto setFunction = [&] (int dspId)
+    {
+        layer.setProperty (LayerKeys::dspfid[2], dspId, nullptr);
+        segment->configureForDspFunction (dspId, 0);
+    };
+
+    // Either reading of an unedited byte gives it back.
+    setFunction (19);
     EXPECT_EQ (emittedPair(), "C8 C8");
-    segment->configureForDspFunction (15, 0);
+    setFunction (15);
     EXPECT_EQ (emittedPair(), "C8 C8");
 
-    // The user edits the signed views: the unsigned ones keep the received bytes.
+    // The user edits the signed readings: the unsigned ones keep the received bytes.
     readyForEdits();
-    segment->configureForDspFunction (70, 0);
+    setFunction (70);
     typeInto (segment->getDial (HsegKeys::coarse).getDial(), "-20");
     typeInto (segment->getDial (LayerKeys::fine).getDial(), "10");
     EXPECT_EQ ((double) own[HsegKeys::coarse], -20.0);
@@ -239,10 +248,70 @@ TEST_F (HsegTest, TheVisibleDialOfAPairChoosesWhatIsEmitted)
     EXPECT_TRUE (own[HsegKeys::fineks].equalsWithSameType (200));
     EXPECT_EQ (emittedPair(), "EC 0A");
 
-    segment->configureForDspFunction (19, 0);
+    setFunction (19);
     EXPECT_EQ (emittedPair(), "C8 C8");
-    segment->configureForDspFunction (20, 0);
+    setFunction (20);
     EXPECT_EQ (emittedPair(), "EC C8");
+}
+
+TEST_F (HsegTest, WhatIsEmittedDoesNotDependOnTheDialsShown)
+{
+    struct Case
+    {
+        const char* name;
+        int segment;
+        std::vector<std::pair<const juce::Identifier*, int>> inLayer; // after the block is read
+        const char* expected;                                         // the main and second bytes
+    };
+
+    // Each reading of both bytes holds a value of its own: coarse -20, coarseu 150, fine 10,
+    // fineks 170. The Amp segment's second byte is the layer's fine, read as -56.
+    const Case cases[] {
+        { "F 4, SHAPER: both unsigned", 4, { { &LayerKeys::dspfid[4], 19 } }, "96 AA" },
+        { "F 3, DIST: the key start", 3, { { &LayerKeys::dspfid[3], 20 } }, "EC AA" },
+        { "F 1, a frequency: both signed", 1, { { &LayerKeys::dspfid[1], 15 } }, "EC 0A" },
+        { "F 2, the width of the function F 1 starts", 2, { { &LayerKeys::blocksize[1], 2 }, { &LayerKeys::dspfid[1], 3 }, { &LayerKeys::dspfid[2], 15 } }, "96 0A" },
+        { "F 2, its own when F 1's function is F 1 alone", 2, { { &LayerKeys::blocksize[1], 1 }, { &LayerKeys::dspfid[1], 3 }, { &LayerKeys::dspfid[2], 15 } }, "EC 0A" },
+        { "the Amp segment, always AMP", 0, { { &LayerKeys::dspfid[0], 19 } }, "EC C8" },
+    };
+
+    const std::pair<const char*, std::function<void (Hseg&)>> screens[] {
+        { "never set up", [] (Hseg&) {} },
+        { "set up for no function", [] (Hseg& s)
+          { s.configureForDspFunction (0, 0); } },
+        { "set up for SHAPER", [] (Hseg& s)
+          { s.configureForDspFunction (19, 0); } },
+        { "set up for a frequency", [] (Hseg& s)
+          { s.configureForDspFunction (15, 0); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        for (const auto& [screen, setUp] : screens)
+        {
+            SCOPED_TRACE (juce::String (c.name) + ", " + screen);
+            layer = juce::ValueTree ("modeltype");
+            auto segment = makeSegment (c.segment);
+            auto block = HsegBlock::everyFieldSet (15);
+            block.mainParameter = 200;
+            block.secondParameter = 200;
+            parse (*segment, block);
+
+            for (const auto& [key, value] : c.inLayer)
+                layer.setProperty (*key, value, nullptr);
+
+            auto& own = segment->getTree();
+            own.setProperty (HsegKeys::coarse, -20, nullptr);
+            own.setProperty (HsegKeys::coarseu, 150, nullptr);
+            own.setProperty (LayerKeys::fine, 10, nullptr);
+            own.setProperty (HsegKeys::fineks, 170, nullptr);
+            setUp (*segment);
+
+            const auto bytes = emit (*segment);
+            const auto built = block.build();
+            EXPECT_EQ (hex ({ bytes[(size_t) built.offsetOf ("coarse")], bytes[(size_t) built.offsetOf ("fine")] }), c.expected);
+        }
+    }
 }
 
 TEST_F (HsegTest, EditsSendTheirLiveEditsAtTheSegmentsAddress)

@@ -76,6 +76,7 @@ const LayoutRow layouts[] {
     { "hsegLayout", 20, [] (int index) -> const BlockLayout& { return hsegLayout (index / 4, hsegView (index % 4)); }, 22, {
         { 12, 0xC3, 0x30, "bits 2 and 3 are not kept" },
         { 14, 0x00, 0xE0, "only the pan mode's top three bits are kept" } } },
+    { "modulationRun", 1, [] (int) -> const BlockLayout& { return modulationRun(); }, 8, {} },
     { "algorithmWiringLayout", 1, [] (int) -> const BlockLayout& { return algorithmWiringLayout(); }, 19, {} },
     { "csegLayout", 1, [] (int) -> const BlockLayout& { return csegLayout(); }, 32, {
         { 11, 0x20, 0x00, "only the Alternative method's bit 5 goes back" },

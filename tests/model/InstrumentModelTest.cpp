@@ -157,7 +157,7 @@ TEST (InstrumentModel, refusesLoadsThatAreNotARightPartOfTheTransmit)
     const auto image = pattern (20);
     const auto good = makeLoad (pc3Header, ObjectType::VelocityMap, 9, 0, image.data(), image.size());
     auto badChecksum = good;
-    badChecksum[badChecksum.size() - 2] ^= 0x01;
+    badChecksum.at (badChecksum.size() - 2) ^= 0x01;
 
     struct Case
     {
