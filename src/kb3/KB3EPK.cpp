@@ -94,7 +94,8 @@ Row control (Binding shown, int x, int y)
     return { Piece::control, { x, y, 0, 0 }, std::move (shown) };
 }
 
-Binding offsetBy (Binding row, int offset)
+// The dial shows the stored value plus the offset (not a layout part kept relative to a key).
+Binding shownOffsetBy (Binding row, int offset)
 {
     row.valueOffset = offset;
     return row;
@@ -198,12 +199,12 @@ void addNoiseRows (std::vector<Row>& rows)
     rows.push_back (control (toggle (KB3Keys::keynoise, "Key Click").sentAt (keyClick, 1).sentAs (SendAs::onOff), 559, 30));
     rows.push_back (control (combo (KB3Keys::keyclick, "Note Attack", attackClicks).sentAt (organ, 0x27), 559, 55));
     rows.push_back (control (combo (KB3Keys::relclick, "Note Release", releaseClicks).sentAt (organ, 0x28), 709, 55));
-    rows.push_back (control (offsetBy (scaledDial (KB3Keys::noizlevel, "Volume", 0, 192, 0.5f, 1, "dB").sentAt (organ, 0x02), -192), 559, 95));
-    rows.push_back (control (offsetBy (scaledDial (KB3Keys::noizdecay, "Decay", 0, 255, 0.005f, 3, "s").sentAt (organ, 0x03), 1), 634, 95));
+    rows.push_back (control (shownOffsetBy (scaledDial (KB3Keys::noizlevel, "Volume", 0, 192, 0.5f, 1, "dB").sentAt (organ, 0x02), -192), 559, 95));
+    rows.push_back (control (shownOffsetBy (scaledDial (KB3Keys::noizdecay, "Decay", 0, 255, 0.005f, 3, "s").sentAt (organ, 0x03), 1), 634, 95));
     rows.push_back (control (plainDial (KB3Keys::noizvel, "VelTrack", 0, 100, "%").sentAt (organ, 0x0b), 709, 95));
     rows.push_back (control (plainDial (KB3Keys::noizpitch, "Pitch", 1, 120, "").sentAt (organ, 0x01), 559, 190));
     rows.push_back (control (plainDial (KB3Keys::noizran, "Random", 0, 100, "%").sentAt (organ, 0x29), 634, 190));
-    rows.push_back (control (offsetBy (scaledDial (KB3Keys::noizrtrig, "Retrig Threshold", 0, 192, 0.5f, 1, "dB").sentAt (organ, 0x19), -192), 709, 190));
+    rows.push_back (control (shownOffsetBy (scaledDial (KB3Keys::noizrtrig, "Retrig Threshold", 0, 192, 0.5f, 1, "dB").sentAt (organ, 0x19), -192), 709, 190));
 
     // The Program shows and sends these two: they belong to the organ layer's second envelope.
     rows.push_back (control (tableDial (ProgramKeys::att3level, "Key", 0, 127, noteNames, ""), 559, 285));
