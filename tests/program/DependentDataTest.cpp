@@ -69,12 +69,7 @@ class DependentDataTest : public ProgramTest
 protected:
     void startWithNewProgram()
     {
-        settle();
-        program.reset();
-        deliverPostedMessages();
-        program = std::make_unique<Program>();
-        program->broughtToFront();
-        deliverPostedMessages();
+        startNewProgram();
         receive (programWithAnAuxRow());
         settle();
     }

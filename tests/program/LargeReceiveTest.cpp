@@ -23,12 +23,7 @@ protected:
     // The Load as the protocol takes it from the MIDI input, into a new Program editor.
     std::vector<juce::uint8> receivedAndEmitted (const SysExBytes& load)
     {
-        settle();
-        program.reset();
-        deliverPostedMessages();
-        program = std::make_unique<Program>();
-        program->broughtToFront();
-        deliverPostedMessages();
+        startNewProgram();
 
         receiveMode = RequestMode::User;
         deliver (receiver, load);

@@ -54,6 +54,16 @@ void ProgramTest::SetUp()
     protocolReady = true;
 }
 
+void ProgramTest::startNewProgram()
+{
+    settle();
+    program.reset();
+    deliverPostedMessages();
+    program = std::make_unique<Program>();
+    program->broughtToFront();
+    deliverPostedMessages();
+}
+
 void ProgramTest::TearDown()
 {
     program.reset();

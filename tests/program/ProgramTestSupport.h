@@ -59,6 +59,10 @@ protected:
 
     ProgLayer& layer (int index) const { return program->getLayer (index); }
 
+    // A new Program editor, current, in place of the one the test had (whose requests are
+    // answered first, as settle() answers them).
+    void startNewProgram();
+
     MainComponentStandIn receiver;
     std::unique_ptr<Program> program;
 };
