@@ -111,8 +111,7 @@ void Layer::parseMyObject (const ImageView& image, int& pos)
 
     // No Algorithm was asked for (none named, a number no request can carry, nobody to ask
     // on the layer's behalf): nothing comes, so the wait ends as a refusal ends it.
-    if (layerInt (LayerKeys::algorithmRequested) != 1)
-        tree->setProperty (LayerKeys::algstate, 0, nullptr);
+    endAlgorithmWaitUnanswered();
 }
 
 void Layer::emitMyObject (std::vector<juce::uint8>& out)
