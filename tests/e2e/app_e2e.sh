@@ -219,6 +219,15 @@ wait_for "the map editor to become current" 5 grep -q "PressureMap::broughtToFro
 screenshot "$map_window" "$work/map-before.png"
 say "Pressure Map window open"
 
+# Runs the check after stirring the pointer by a pixel and back, as a hand on the mouse does:
+# JUCE's X11 peer can leave events it has read from the display undispatched until more
+# arrive (the number dialog's repaint showed it), and a click on a still pointer may wait
+# there for good.
+stirring() {
+    xdotool mousemove_relative --sync 1 0 mousemove_relative --sync -- -1 0
+    "$@"
+}
+
 # Opens the "MIDI" menu of the main window and picks the entry at this height in it.
 # Entries are 22 pixels high below a 3-pixel border; separators take 10.
 # The menu stays on screen while the command it chose runs (the number dialog is modal).
@@ -226,7 +235,7 @@ choose_midi_entry() {
     wait_for "the last menu to close" 5 no_window_named "menu"
     xdotool windowraise "$main_window" # editor windows may lie over it
     click_at $((main_x + 78)) $((main_y + 12)) # the "MIDI" title, after "File"
-    wait_for "MIDI menu" 5 window_named "menu"
+    wait_for "MIDI menu" 5 stirring window_named "menu"
     local menu
     menu="$(window_named "menu")"
     corner_of "$menu"
